@@ -1,7 +1,7 @@
 #include "app/location.h"
 
 #include "app/time_formats.h"
-#include "astro/errors.h"
+#include "common/errors/error.h"
 #include "common/unit_strings.h"
 
 #include <QDateTime>
@@ -28,7 +28,7 @@ QString CityValue(const QStringList& cities, const QString& name)
         if (equals >= 0 && QStringView(line).left(equals).compare(name, Qt::CaseInsensitive) == 0)
             return line.mid(equals + 1);
     }
-    throw EConvertError(("Ville inconnue : " + name).toStdString());
+    throw EConvertError(TErrorCode::UnknownCity, {name.toStdString()});
 }
 
 QStringList CityNames(const QStringList& cities)
@@ -44,7 +44,7 @@ TCityPosition ReadCityPosition(const QString& value)
     QStringList fields;
     SplitText(fields, value, QStringLiteral(";"));
     if (fields.size() < 4)
-        throw EConvertError(("Position de ville incomplète : '" + value + "'").toStdString());
+        throw EConvertError(TErrorCode::IncompleteCity, {value.toStdString()});
     TCityPosition position;
     position.Latitude = Degrees(fields[0], fields[1]);
     position.Longitude = Degrees(fields[2], fields[3]);

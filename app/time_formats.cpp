@@ -7,7 +7,6 @@ namespace velmo {
 namespace {
 
 const QDate DateZero(1899, 12, 30);
-constexpr qint64 MillisecondsPerDay = 86400000;
 
 QString WithUtc(QString text, bool utc)
 {

@@ -3,6 +3,7 @@
 #include "astro/calendar.h"
 
 #include <cmath>
+#include <string>
 
 #include "astro/ah_math.h"
 #include "astro/errors.h"
@@ -23,11 +24,11 @@ int MonthLength(int month, bool leap)
 void ValidateDate(int year, int month, int day, bool leap)
 {
     if (year < 1 || year > 9999)
-        throw EConvertError("Invalid year");
+        throw EConvertError(TErrorCode::InvalidYear, {std::to_string(year)}, "Invalid year");
     if (month < 1 || month > 12)
-        throw EConvertError("Invalid month");
+        throw EConvertError(TErrorCode::InvalidMonth, {std::to_string(month)}, "Invalid month");
     if (day < 1 || day > MonthLength(month, leap))
-        throw EConvertError("Invalid day");
+        throw EConvertError(TErrorCode::InvalidDay, {std::to_string(day)}, "Invalid day");
 }
 
 // Meeus (7.1): the integer part is summed exactly before the half day is taken off.
@@ -50,7 +51,7 @@ double CalendarDateToJD(int year, int month, int day, bool gregorian)
 void RequireNonNegative(double jd)
 {
     if (jd < 0)
-        throw EConvertError("Negative julian dates not supported");
+        throw EConvertError(TErrorCode::NegativeJulianDay, {}, "Negative julian dates not supported");
 }
 
 void JDToCalendarDate(double jd, bool gregorian, int& year, int& month, int& day)
@@ -114,7 +115,7 @@ double CalendarToJD(int year, int month, int day, double switchJD)
         return julian;
     const double gregorian = GregorianCalendarToJD(year, month, day);
     if (gregorian < switchJD)
-        throw EConvertError("Date invalid due to calendar change");
+        throw EConvertError(TErrorCode::DateInCalendarGap, {}, "Date invalid due to calendar change");
     return gregorian;
 }
 

@@ -9,6 +9,9 @@ namespace velmo {
 // Days since 30 December 1899 00:00; the fraction is the time of day.
 using TDateTime = double;
 
+inline constexpr long long SecondsPerDay = 86400;
+inline constexpr long long MillisecondsPerDay = 86400000;
+
 inline constexpr double CalendarSwitchJD = 2299160.5;   // 15 October 1582 00:00
 inline constexpr double JulianDayOfDateZero = 2415018.5; // 30 December 1899 00:00
 inline constexpr TDateTime J2000Date = 36526.0;          // 1 January 2000 00:00

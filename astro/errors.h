@@ -1,27 +1,21 @@
 #pragma once
-// Exceptions raised by the almanac computations. Their messages are fixed English texts
-// that callers may show or compare.
-#include <stdexcept>
-#include <string>
+// Exceptions raised by the almanac computations. Each carries its code and values; what() keeps
+// the fixed English text of the computation ("Invalid day", "No rises or sets calculable", ...),
+// and the French sentence for the user comes from ErrorMessage (common/errors/error_message.h).
+#include "common/errors/error.h"
 
 namespace velmo {
 
-// A date that does not exist or cannot be converted ("Invalid day", ...).
-class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // An argument outside the domain of an algorithm ("Out of range of the algorithm", ...).
-class E_OutOfAlgorithmRange : public std::runtime_error {
+class E_OutOfAlgorithmRange : public EVelmoError {
 public:
-    using std::runtime_error::runtime_error;
+    using EVelmoError::EVelmoError;
 };
 
 // The body stays above or below the horizon all day: "No rises or sets calculable".
-class E_NoRiseSet : public std::runtime_error {
+class E_NoRiseSet : public EVelmoError {
 public:
-    using std::runtime_error::runtime_error;
+    using EVelmoError::EVelmoError;
 };
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 #include "astro/hebrew.h"
 
 #include <cmath>
+#include <string>
 #include <cstdint>
 
 #include "astro/errors.h"
@@ -42,7 +43,7 @@ TDateTime NewYearOf(int hebrewYear)
 TDateTime PassoverDate(int year)
 {
     if (year < 359)
-        throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+        throw E_OutOfAlgorithmRange(TErrorCode::OutOfAlgorithmRange, {std::to_string(year)}, "Out of range of the algorithm");
     const int century = year / 100;
     const int s = year >= 1583 ? (3 * century - 5) / 4 : 0;
     const int a = (12 * year + 12) % 19;
@@ -84,9 +85,9 @@ TDateTime EncodeHebrewDate(int year, int month, int day)
 {
     const int kind = HebrewYearKind(year);
     if (month < 1 || month > 13 || HebrewMonthLength(month, kind) == 0)
-        throw EConvertError("Invalid month");
+        throw EConvertError(TErrorCode::InvalidMonth, {std::to_string(month)}, "Invalid month");
     if (day < 1 || day > HebrewMonthLength(month, kind))
-        throw EConvertError("Invalid day");
+        throw EConvertError(TErrorCode::InvalidDay, {std::to_string(day)}, "Invalid day");
     int offset = day - 1;
     for (int m = kTishri; m != month; m = m % 13 + 1)
         offset += HebrewMonthLength(m, kind);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace velmo {
 
@@ -116,7 +117,7 @@ TLunationElements LunationElements(int phase, TDateTime date)
 TDateTime MainPhaseTime(int phase, TDateTime date)
 {
     if (phase != mpNew && phase != mpFirstQuarter && phase != mpFull && phase != mpLastQuarter)
-        throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
+        throw E_OutOfAlgorithmRange(TErrorCode::InvalidMoonPhase, {std::to_string(phase)}, "Invalid TMoonPhase");
 
     const TLunationElements e = LunationElements(phase, date);
     double jde = e.JDE;
@@ -185,7 +186,7 @@ TDateTime FindNextPhase(int phase, TDateTime date)
     while (result < date - SameInstantDays) {
         result = PhaseTimeNear(phase, t);
         if (result == 0.0)
-            throw E_OutOfAlgorithmRange("No TDateTime possible");
+            throw E_OutOfAlgorithmRange(TErrorCode::NoPhaseInstant, {}, "No TDateTime possible");
         t += SearchStepDays;
     }
     return result < date ? date : result;
@@ -198,7 +199,7 @@ TDateTime FindPreviousPhase(int phase, TDateTime date)
     while (result > date + SameInstantDays) {
         result = PhaseTimeNear(phase, t);
         if (result == 0.0)
-            throw E_OutOfAlgorithmRange("No TDateTime possible");
+            throw E_OutOfAlgorithmRange(TErrorCode::NoPhaseInstant, {}, "No TDateTime possible");
         t -= SearchStepDays;
     }
     return result > date ? date : result;

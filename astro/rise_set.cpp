@@ -75,7 +75,7 @@ TDateTime RiseSetTime(TBody body, TRiseSetEvent event, TDateTime date, double la
     const double cosH0 = (SinDeg(h0) - SinDeg(latitude) * SinDeg(p2.declination))
                          / (CosDeg(latitude) * CosDeg(p2.declination));
     if (cosH0 < -1.0 || cosH0 > 1.0)
-        throw E_NoRiseSet("No rises or sets calculable");
+        throw E_NoRiseSet(TErrorCode::NoRiseSet, {}, "No rises or sets calculable");
     const double H0 = ArcCosDeg(cosH0);
 
     const double transit = (p2.rightAscension + longitude - theta0) / 360.0;

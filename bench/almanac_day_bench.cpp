@@ -2,7 +2,7 @@
 // at each iteration, over ten years, so only what is shared between days can be reused.
 #include <benchmark/benchmark.h>
 
-#include "app/cli/day_almanac.h"
+#include "dayview/day_almanac.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/dates/uni_dates.h"
+#include "events/day_celebrations.h"
 #include "events/event_files.h"
-#include "events/folder_celebrations.h"
 #include "events/year_events.h"
 
 #include <QFileInfo>

@@ -3,11 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/dates/uni_dates.h"
-#include "app/main_window.h"
-#include "app/tray_icon.h"
+#include "app/ui/main_window.h"
+#include "app/ui/tray_icon.h"
 #include "common/text_file.h"
-#include "common/unit_strings.h"
-#include "dayview/ephemeris_page.h"
+#include "common/ui/message_box.h"
+#include "dayview/ui/ephemeris_page.h"
+#include "tests/support/fake_day_pickers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,22 +72,16 @@ void BM_SetDate(benchmark::State& state)
 }
 BENCHMARK(BM_SetDate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The almanac tab's part of a refresh, with a day view that only holds the picked date.
-class PickedDay : public DayView {
-public:
-    void SetDate() override {}
-    void ShowGregorianDate(TDateTime date) override { picked = date; }
-    TDateTime GetPickedDate() const override { return picked; }
-    TDateTime picked = FirstDay;
-};
-
 void BM_EphemerisRefresh(benchmark::State& state)
 {
     AppState appState;
     appState.CityLatitude = 48 + 50 / 60.0;
     appState.CityLongitude = -(2 + 20 / 60.0);
     appState.OffsetHours = 1;
-    PickedDay view;
+    TFakeDayPickers pickers;
+    pickers.picked = FirstDay;
+    TDayViewController view(appState);
+    view.Attach(&pickers, nullptr, nullptr);
     EphemerisPage page(appState, view);
     page.LoadPhasesPictures();
     int index = 0;
@@ -103,7 +98,10 @@ void BM_ClockTick(benchmark::State& state)
 {
     AppState appState;
     appState.CityLongitude = -(2 + 20 / 60.0);
-    PickedDay view;
+    TFakeDayPickers pickers;
+    pickers.picked = FirstDay;
+    TDayViewController view(appState);
+    view.Attach(&pickers, nullptr, nullptr);
     EphemerisPage page(appState, view);
     for (auto _ : state)
         page.TimerTimeTimer();

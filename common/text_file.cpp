@@ -22,13 +22,66 @@ ConverterPtr OpenStrictConverter()
     UErrorCode status = U_ZERO_ERROR;
     ConverterPtr converter(ucnv_open("windows-1252", &status));
     if (U_FAILURE(status))
-        throw EEncodingError("Convertisseur Windows-1252 indisponible");
+        throw EEncodingError(TErrorCode::ConverterMissing);
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &status);
     return converter;
 }
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// Why a file cannot be read, in French.
+std::string ReadProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return "fichier introuvable";
+    if (info.isDir())
+        return "c'est un dossier";
+    if (!info.isReadable())
+        return "accès refusé";
+    return "erreur de lecture";
+}
+
+// Why a file cannot be written, in French.
+std::string WriteProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return "dossier introuvable";
+    if (info.isDir())
+        return "c'est un dossier";
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return "accès refusé";
+    return "erreur d'écriture";
+}
+
+[[noreturn]] void ThrowUnreadable(const QString& path)
+{
+    throw EFileError(TErrorCode::FileUnreadable, {Utf8(QFileInfo(path).fileName()), ReadProblem(path)});
+}
+
+[[noreturn]] void ThrowUnwritable(const QString& path)
+{
+    throw EFileError(TErrorCode::FileUnwritable, {Utf8(QFileInfo(path).fileName()), WriteProblem(path)});
+}
+
+QByteArray EncodeLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += ToWindows1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void WriteBytes(QIODevice& device, const QByteArray& bytes, const QString& fileName)
+{
+    if (device.write(bytes) != bytes.size())
+        throw EFileError(TErrorCode::FileUnwritable, {Utf8(fileName), "erreur d'écriture"});
+}
 
 } // namespace
 
@@ -40,7 +93,7 @@ QByteArray ToWindows1252(const QString& text)
     QByteArray out(text.size() * 2 + 1, Qt::Uninitialized);
     const int32_t length = ucnv_fromUChars(converter.get(), out.data(), out.size(), source, text.size(), &status);
     if (U_FAILURE(status))
-        throw EEncodingError("Caractère impossible à enregistrer (Windows-1252) : " + Utf8(text));
+        throw EEncodingError(TErrorCode::CharacterNotStorable, {Utf8(text)});
     out.resize(length);
     return out;
 }
@@ -53,7 +106,7 @@ QString FromWindows1252(const QByteArray& bytes)
     const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()), out.size(),
                                          bytes.constData(), bytes.size(), &status);
     if (U_FAILURE(status))
-        throw EEncodingError("Texte Windows-1252 illisible");
+        throw EEncodingError(TErrorCode::TextUnreadable);
     out.resize(length);
     return out;
 }
@@ -72,12 +125,10 @@ QStringList ReadTextLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFileError("Impossible de lire le fichier " + Utf8(QFileInfo(path).fileName()) + " : " +
-                         Utf8(file.errorString()));
+        ThrowUnreadable(path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFileError("Impossible de lire le fichier " + Utf8(QFileInfo(path).fileName()) + " : " +
-                         Utf8(file.errorString()));
+        ThrowUnreadable(path);
     QString text = FromWindows1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -87,17 +138,22 @@ QStringList ReadTextLines(const QString& path)
     return lines;
 }
 
+void WriteEncodedLines(QIODevice& device, const QStringList& lines, const QString& fileName)
+{
+    WriteBytes(device, EncodeLines(lines), fileName);
+}
+
 void WriteTextLines(const QString& path, const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += ToWindows1252(line);
-        bytes += "\r\n";
-    }
+    // Encoded first, so a refused character leaves the disk untouched.
+    const QByteArray bytes = EncodeLines(lines);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileError("Impossible d'écrire le fichier " + Utf8(QFileInfo(path).fileName()) + " : " +
-                         Utf8(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly))
+        ThrowUnwritable(path);
+    WriteBytes(file, bytes, QFileInfo(path).fileName());
+    // QSaveFile buffers: a write error (a full disk) shows only when the buffer reaches the disk.
+    if (!file.flush() || !file.commit())
+        ThrowUnwritable(path);
 }
 
 } // namespace velmo

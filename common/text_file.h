@@ -1,29 +1,38 @@
 #pragma once
 // Data files are Windows-1252 text with CR LF line ends; inside the program text is QString.
 // These functions convert exactly at the file boundary.
+#include "common/errors/error.h"
+
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
+
+class QIODevice;
 
 namespace velmo {
 
-// A file that cannot be read or written; the message is French and names the file.
-class EFileError : public std::runtime_error {
+// A file that cannot be read or written: TErrorCode::FileUnreadable or FileUnwritable, with the
+// file's name and the French reason.
+class EFileError : public EVelmoError {
 public:
-    using std::runtime_error::runtime_error;
+    using EVelmoError::EVelmoError;
+};
+
+// Text that Windows-1252 cannot hold, or bytes that are not Windows-1252 text.
+class EEncodingError : public EVelmoError {
+public:
+    using EVelmoError::EVelmoError;
 };
 
 // All lines of the file (CR LF, LF or CR accepted), without line ends. Throws EFileError.
 QStringList ReadTextLines(const QString& path);
 // Writes the lines with CR LF after each, through a temporary file renamed over the target, so
-// the old content survives any failure. Throws EFileError; throws EEncodingError (below) before
-// touching the disk when a character has no Windows-1252 form.
+// the old content survives any failure. Throws EFileError; throws EEncodingError before touching
+// the disk when a character has no Windows-1252 form.
 void WriteTextLines(const QString& path, const QStringList& lines);
+// Writes the encoded lines to an open device; throws EFileError naming fileName when the device
+// takes fewer bytes than given.
+void WriteEncodedLines(QIODevice& device, const QStringList& lines, const QString& fileName);
 
-class EEncodingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 // True when every character of the text has a Windows-1252 form.
 bool FitsWindows1252(const QString& text);
 

@@ -1,93 +1,18 @@
 #include "common/unit_strings.h"
 
-#include "astro/errors.h"
+#include "common/errors/error.h"
 #include "common/text_file.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace velmo {
 
 namespace {
 
-TMsgBoxHook& MsgBoxHook()
-{
-    static TMsgBoxHook hook;
-    return hook;
-}
-
-TShellOpenHook& ShellOpenHook()
-{
-    static TShellOpenHook hook;
-    return hook;
-}
-
 QString& PasswordKey()
 {
     static QString key = BuiltInPasswordKey();
     return key;
-}
-
-constexpr int ButtonSetMask = 0x0F;
-constexpr int IconMask = 0xF0;
-constexpr int MB_OKCANCEL = 0x01;
-constexpr int MB_ABORTRETRYIGNORE = 0x02;
-constexpr int MB_RETRYCANCEL = 0x05;
-constexpr int MB_ICONWARNING = 0x30;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-
-QMessageBox::Icon IconOf(int flags)
-{
-    switch (flags & IconMask) {
-    case MB_ICONERROR: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONWARNING: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-struct ButtonCode {
-    QMessageBox::StandardButton button;
-    int code;
-};
-
-QList<ButtonCode> ButtonsOf(int flags)
-{
-    switch (flags & ButtonSetMask) {
-    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_ABORTRETRYIGNORE:
-        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-    case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-    default: return {{QMessageBox::Ok, IDOK}};
-    }
-}
-
-int ShowMessageBox(const QString& message, int flags, const QString& caption)
-{
-    QMessageBox box(IconOf(flags), caption, message);
-    const QList<ButtonCode> buttons = ButtonsOf(flags);
-    for (const ButtonCode& b : buttons)
-        box.addButton(b.button);
-    box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const ButtonCode& b : buttons)
-        if (b.button == pressed)
-            return b.code;
-    // Closed by Escape or the window's close button: the box's "cancel" answer.
-    const bool hasCancel = (flags & ButtonSetMask) == MB_OKCANCEL || (flags & ButtonSetMask) == MB_YESNOCANCEL ||
-                           (flags & ButtonSetMask) == MB_RETRYCANCEL;
-    return hasCancel ? IDCANCEL : buttons.front().code;
 }
 
 bool IsHexDigit(QChar c)
@@ -129,47 +54,13 @@ void SplitText(QStringList& list, const QString& text, const QString& separator)
     list.append(text.mid(from));
 }
 
-int MsgBox(const QString& message, int flags, const QString& caption)
-{
-    const int buttonSet = flags & ButtonSetMask;
-    if (buttonSet == MB_YESNO || buttonSet == MB_YESNOCANCEL)
-        flags = (flags & ~IconMask) | MB_ICONQUESTION;
-    if (MsgBoxHook())
-        return MsgBoxHook()(message, flags, caption);
-    return ShowMessageBox(message, flags, caption);
-}
-
-void SetMsgBoxHook(TMsgBoxHook hook)
-{
-    MsgBoxHook() = std::move(hook);
-}
-
-void ShellOpen(const QString& target, const QString& parameters)
-{
-    if (ShellOpenHook()) {
-        ShellOpenHook()(target, parameters);
-        return;
-    }
-    const QFileInfo file(target);
-    if (file.isFile() && file.isExecutable()) {
-        QProcess::startDetached(file.absoluteFilePath(), QProcess::splitCommand(parameters));
-        return;
-    }
-    const bool isAddress = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"));
-    QDesktopServices::openUrl(isAddress ? QUrl(target) : QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-void SetShellOpenHook(TShellOpenHook hook)
-{
-    ShellOpenHook() = std::move(hook);
-}
-
 int StrToInt(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EConvertError(("'" + text + "' is not a valid integer value").toStdString());
+        throw EConvertError(TErrorCode::NotAnInteger, {text.toStdString()},
+                            "'" + text.toStdString() + "' is not a valid integer value");
     return value;
 }
 
@@ -211,7 +102,8 @@ QByteArray HexToBytes(const QString& text)
     QByteArray result;
     for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
         if (!IsHexDigit(text[i]) || !IsHexDigit(text[i + 1]))
-            throw EConvertError(("'$" + text.mid(i, 2) + "' is not a valid integer value").toStdString());
+            throw EConvertError(TErrorCode::NotHexadecimal, {text.mid(i, 2).toStdString()},
+                                "'$" + text.mid(i, 2).toStdString() + "' is not a valid integer value");
         result.append(char(text.mid(i, 2).toInt(nullptr, 16)));
     }
     return result;

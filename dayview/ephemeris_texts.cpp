@@ -13,7 +13,6 @@ namespace velmo {
 
 namespace {
 
-constexpr long long MillisecondsPerDay = 86400000;
 
 // Milliseconds since midnight of a date-time value, rounded to the millisecond.
 long long MillisecondsOfDay(TDateTime value)
@@ -153,7 +152,7 @@ QString EquationOfTimeText(double minutes)
 
 double SolarOffsetDays(int longitudeSeconds, double equationMinutes, int offsetHours, bool checkUtc)
 {
-    double offset = longitudeSeconds / 86400.0 + equationMinutes / 1440 + offsetHours / 24.0;
+    double offset = longitudeSeconds / double(SecondsPerDay) + equationMinutes / 1440 + offsetHours / 24.0;
     if (checkUtc)
         offset += 1.0 / 24;
     return offset;
@@ -187,7 +186,7 @@ QString LongTimeText(TDateTime value)
 QString SwatchBeatsText(TDateTime utc)
 {
     const long long ms = MillisecondsOfDay(utc + 1.0 / 24);
-    return QLatin1Char('@') + WithDecimalComma(ms / 86400.0, 2);
+    return QLatin1Char('@') + WithDecimalComma(double(ms) / double(SecondsPerDay), 2);
 }
 
 QString SunDistanceText(double au)

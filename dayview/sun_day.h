@@ -1,24 +1,20 @@
 #pragma once
-// Sunrise, sunset and day length of one day for the almanac tab, including the days of polar day
-// and polar night, when the sun neither rises nor sets.
-#include "astro/calendar.h"
+// Sunrise, sunset and day length of one day, including the days of polar day and polar night,
+// when the sun neither rises nor sets.
+#include "dayview/rise_set_day.h"
+
 #include <QString>
-#include <optional>
 
 namespace velmo {
-
-enum class TSunDayState { RisesAndSets, AlwaysUp, AlwaysDown };
 
 // Cosine of the sun's hour angle at rising (Meeus, Astronomical Algorithms, ch. 15, standard altitude
 // -0°50') from the sun's declination at 0 h of the day, the test the rising and setting times make:
 // below -1 the sun stays up all day, above 1 it stays down.
 double SunRiseHourAngleCosine(TDateTime day, double latitude);
-TSunDayState SunDayState(TDateTime day, double latitude);
 
 struct TSunDay {
-    std::optional<TDateTime> rise; // shown instants: universal time + offsetHours / 24
-    std::optional<TDateTime> set;
-    TSunDayState state = TSunDayState::RisesAndSets;
+    TRiseSet rise; // a missing one is AlwaysUp or AlwaysDown by SunRiseHourAngleCosine
+    TRiseSet set;
     double length = 0; // days from the rising to the next setting; 1 when the sun stays up, 0 when it stays down
 };
 
@@ -27,6 +23,6 @@ struct TSunDay {
 TSunDay ComputeSunDay(TDateTime day, double latitude, double longitudeWest, int offsetHours);
 
 // The rising or setting field: the clock time, or what the sun does instead.
-QString SunEventText(const TSunDay& day, bool rise, bool utc);
+QString SunEventText(const TRiseSet& event, bool rise, bool utc);
 
 } // namespace velmo

@@ -1,6 +1,8 @@
 #include "events/event_entry.h"
 
+#include "app/dates/calendar_names.h"
 #include "app/dates/uni_dates.h"
+#include "app/french_names.h"
 #include "events/event_lines.h"
 
 #include <algorithm>
@@ -12,9 +14,6 @@ namespace {
 
 constexpr int MaxEventText = 500;
 
-const QStringList WeekdayNames{QStringLiteral("dimanche"), QStringLiteral("lundi"),  QStringLiteral("mardi"),
-                               QStringLiteral("mercredi"), QStringLiteral("jeudi"),  QStringLiteral("vendredi"),
-                               QStringLiteral("samedi")};
 const QStringList Ordinals{QStringLiteral("le premier"),  QStringLiteral("le second"),      QStringLiteral("le troisième"),
                            QStringLiteral("le quatrième"), QStringLiteral("le dernier"),    QStringLiteral("l'avant-dernier"),
                            QStringLiteral("l'avant avant-dernier")};
@@ -22,6 +21,12 @@ const QStringList Ordinals{QStringLiteral("le premier"),  QStringLiteral("le sec
 int IndexOrNone(std::optional<int> number, int count)
 {
     return number && *number >= 1 && *number <= count ? *number - 1 : -1;
+}
+
+QString WeekdayName(int weekday)
+{
+    const std::string_view name = WeekdayNames[weekday - 1];
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString CapitalizeFirst(QString text)
@@ -33,22 +38,13 @@ QString CapitalizeFirst(QString text)
 
 } // namespace
 
-const QStringList& GregorianMonthNames()
+const QStringList& EditorMonthList()
 {
-    static const QStringList names{QStringLiteral("Janvier"), QStringLiteral("Février"),  QStringLiteral("Mars"),
-                                   QStringLiteral("Avril"),   QStringLiteral("Mai"),      QStringLiteral("Juin"),
-                                   QStringLiteral("juillet"), QStringLiteral("Août"),     QStringLiteral("Septembre"),
-                                   QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")};
-    return names;
-}
-
-const QStringList& HebrewMonthNames()
-{
-    static const QStringList names{QStringLiteral("Nissan"), QStringLiteral("Iyar"),     QStringLiteral("Sivan"),
-                                   QStringLiteral("Tamouz"), QStringLiteral("Av"),       QStringLiteral("Eloul"),
-                                   QStringLiteral("Tishri"), QStringLiteral("Cheshvan"), QStringLiteral("Kislev"),
-                                   QStringLiteral("Tevet"),  QStringLiteral("Shvat"),    QStringLiteral("Adar"),
-                                   QStringLiteral("Adar II")};
+    static const QStringList names = [] {
+        QStringList list = GregorianMonthList();
+        list[6] = list[6].toLower(); // the editor writes July in lower case
+        return list;
+    }();
     return names;
 }
 
@@ -58,17 +54,6 @@ const QStringList& RuleNames()
                                    QStringLiteral("Le 1er mar"), QStringLiteral("Le 1er mer"), QStringLiteral("Le 1er jeu"),
                                    QStringLiteral("Le 1er ven"), QStringLiteral("Le 1er sam")};
     return names;
-}
-
-const QStringList& DayNumbers()
-{
-    static const QStringList numbers = [] {
-        QStringList list;
-        for (int day = 1; day <= 31; ++day)
-            list << QString::number(day).rightJustified(2, u'0');
-        return list;
-    }();
-    return numbers;
 }
 
 std::optional<QString> BuildEventLine(const EventChoice& choice)
@@ -142,7 +127,7 @@ QString MonthPhrase(int monthIndex)
 {
     if (monthIndex < 0 || monthIndex > 11)
         return {};
-    QString name = GregorianMonthNames().at(monthIndex);
+    QString name = EditorMonthList().at(monthIndex);
     for (QChar& c : name)
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() - 'A' + 'a');
@@ -163,12 +148,12 @@ QString DescribeRule(const EventChoice& choice)
         if (r == 0) {
             desc = op + QStringLiteral("le jour de pâques");
         } else if (delta == 0 || delta % 7 != 0 || std::abs(delta) > 21) {
-            desc = op + Ordinals.at(0) + u' ' + WeekdayNames.at(r - 1) + mp;
+            desc = op + Ordinals.at(0) + u' ' + WeekdayName(r) + mp;
         } else {
             const int n = delta / 7;
             const int rank = n < 0 ? -n + 4 : n + 1;
             const QString monthPhrase = n < 0 ? MonthPhrase((choice.MonthIndex + 11) % 12) : mp;
-            desc = Ordinals.at(rank - 1) + u' ' + WeekdayNames.at(r - 1) + monthPhrase;
+            desc = Ordinals.at(rank - 1) + u' ' + WeekdayName(r) + monthPhrase;
         }
     }
     return CapitalizeFirst(desc);

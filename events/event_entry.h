@@ -20,10 +20,8 @@ struct EventChoice {
     QString Text;
 };
 
-const QStringList& GregorianMonthNames(); // "Janvier", ..., "juillet", ..., "Décembre"
-const QStringList& HebrewMonthNames();    // "Nissan", ..., "Adar II"
+const QStringList& EditorMonthList();     // "Janvier", ..., "juillet", ..., "Décembre"
 const QStringList& RuleNames();           // "Pâques", "Le 1er dim", ..., "Le 1er sam"
-const QStringList& DayNumbers();          // "01".."31"
 
 // The line the choices write, or nothing when they are incomplete or impossible (no text, no day
 // or month, a day past the month's end in a leap year, no Hebrew month, no rule).

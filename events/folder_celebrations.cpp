@@ -2,11 +2,8 @@
 
 #include "app/ini.h"
 #include "app/location.h"
-#include "astro/hebrew.h"
 #include "common/text_file.h"
 #include "events/event_files.h"
-
-#include <exception>
 
 namespace velmo {
 
@@ -24,17 +21,6 @@ FolderCelebrations LoadFolderCelebrations(const QString& folder)
     data.Settings.OffsetHours = ComputeOffsetHours(data.Settings.CheckUTC, settings.GetB(QStringLiteral("Dailing"), false),
                                                    ComputeZoneBiasHours(SystemZoneBiasMinutes()));
     return data;
-}
-
-std::optional<int> HebrewYearOf(TDateTime date)
-{
-    try {
-        int year = 0, month = 0, day = 0;
-        DecodeHebrewDate(date, year, month, day);
-        return year;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace velmo

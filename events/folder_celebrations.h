@@ -10,14 +10,11 @@ namespace velmo {
 struct FolderCelebrations {
     QStringList FirstNames; // empty when "fetes.vlm" is missing or unreadable
     QStringList EventLines;
-    YearSettings Settings;  // without HebrewYear, which depends on the day
+    YearSettings Settings;  // the clock options; the Hebrew year depends on the day
 };
 
 // Reads "fetes.vlm", the "*.fet" files and the options "CheckUTC" and "Dailing" of "velmo.ini"
 // of the folder (ending with '/'). Throws EFileError when an event file cannot be read.
 FolderCelebrations LoadFolderCelebrations(const QString& folder);
-
-// The Hebrew year of the day, as the day panel shows it; none before the Hebrew calendar's range.
-std::optional<int> HebrewYearOf(TDateTime date);
 
 } // namespace velmo

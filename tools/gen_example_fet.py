@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Writes data/Exemple.fet, the example event file shipped with the program: French public
-holidays and feasts, Easter-based feasts and a few Hebrew feasts, in Windows-1252 with CR LF."""
+holidays and feasts, Easter-based feasts and a few Hebrew feasts, in Windows-1252 with CR LF.
+
+Usage: tools/gen_example_fet.py [output]
+"""
 import pathlib
+import sys
 
 LINES = [
     "0101=Jour de l'an",
@@ -30,5 +34,6 @@ LINES = [
     "PAQU+50=Lundi de Pentecôte",
 ]
 
-target = pathlib.Path(__file__).resolve().parent.parent / "data" / "Exemple.fet"
+default = pathlib.Path(__file__).resolve().parent.parent / "data" / "Exemple.fet"
+target = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
 target.write_bytes("".join(line + "\r\n" for line in LINES).encode("cp1252"))

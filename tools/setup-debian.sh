@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package needed to build, run and test Velmo.
+# Installs the Debian 12 packages that Velmo's build, its tests and the program itself use.
+#   --bench   also what the benchmarks use (Google Benchmark, and libnova as a reference)
+#   --tools   also what the picture generators of tools/ use (ImageMagick and their fonts)
 # Safe to run again: apt skips what is already installed.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libicu-dev libical-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
-  fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-droid-fallback imagemagick
-  poppler-utils xvfb xauth
+  # build
+  build-essential cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+  # tests
+  libgtest-dev poppler-utils
+  # the program: Qt's own texts in French, the window and printing fonts
+  qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
+for option in "$@"; do
+  case "$option" in
+    --bench) packages+=(libbenchmark-dev libnova-dev) ;;
+    --tools) packages+=(imagemagick fonts-noto-core fonts-droid-fallback) ;;
+    *) echo "setup-debian.sh : option inconnue « $option » (--bench, --tools)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,13 +6,11 @@
 namespace velmo {
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-
 std::string DayText(long long day)
 {
     int year = 0, month = 0, dayOfMonth = 0;
     DecodeCivilDate(static_cast<TDateTime>(day), year, month, dayOfMonth);
-    char text[16];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
     return text;
 }
@@ -21,19 +19,24 @@ std::string DayText(long long day)
 
 std::string FormatIsoDay(TDateTime date) { return DayText(static_cast<long long>(std::floor(date))); }
 
+TDaySecond SplitAtSecond(TDateTime instant)
+{
+    const long long seconds = std::llround(instant * SecondsPerDay);
+    TDaySecond split{seconds / SecondsPerDay, seconds % SecondsPerDay};
+    if (split.second < 0) {
+        split.second += SecondsPerDay;
+        --split.day;
+    }
+    return split;
+}
+
 std::string FormatIsoInstant(TDateTime instant)
 {
-    const long long seconds = std::llround(instant * kSecondsPerDay);
-    long long day = seconds / kSecondsPerDay;
-    long long secondOfDay = seconds % kSecondsPerDay;
-    if (secondOfDay < 0) {
-        secondOfDay += kSecondsPerDay;
-        --day;
-    }
-    char time[16];
-    std::snprintf(time, sizeof time, "T%02lld:%02lld:%02lldZ", secondOfDay / 3600, secondOfDay % 3600 / 60,
-                  secondOfDay % 60);
-    return DayText(day) + time;
+    const TDaySecond split = SplitAtSecond(instant);
+    char time[64];
+    std::snprintf(time, sizeof time, "T%02lld:%02lld:%02lldZ", split.second / 3600, split.second % 3600 / 60,
+                  split.second % 60);
+    return DayText(split.day) + time;
 }
 
 } // namespace velmo

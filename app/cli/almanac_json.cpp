@@ -62,7 +62,7 @@ private:
     bool first_ = true;
 };
 
-void RiseSet(JsonObject& object, const char* name, const TRiseSetResult& result)
+void RiseSet(JsonObject& object, const char* name, const TRiseSet& result)
 {
     if (result.instant)
         object.String(name, FormatIsoInstant(*result.instant));
@@ -121,30 +121,30 @@ void WriteDayAlmanacJson(const DayAlmanac& a, std::ostream& out)
         }
         {
             JsonObject sun(day.Key("sun"));
-            RiseSet(sun, "rise", a.sunRise);
-            RiseSet(sun, "set", a.sunSet);
+            RiseSet(sun, "rise", a.sun.rise);
+            RiseSet(sun, "set", a.sun.set);
             sun.Integer("distance_km", static_cast<long long>(a.sunDistanceKm));
         }
         {
             JsonObject moon(day.Key("moon"));
-            RiseSet(moon, "rise", a.moonRise);
-            RiseSet(moon, "set", a.moonSet);
+            RiseSet(moon, "rise", a.moon.rise);
+            RiseSet(moon, "set", a.moon.set);
             moon.Integer("illumination_percent", a.illuminationPercent);
-            moon.Integer("phase", a.phase);
-            moon.String("phase_name", MoonPhaseName(a.phase).toStdString());
+            moon.Integer("phase", a.moon.phase);
+            moon.String("phase_name", MoonPhaseName(a.moon.phase).toStdString());
             moon.Number("age_days", a.moonAgeDays);
         }
         {
             JsonObject phases(day.Key("phases"));
-            phases.String("new", FormatIsoInstant(a.phases.newMoon));
-            phases.String("first_quarter", FormatIsoInstant(a.phases.firstQuarter));
-            phases.String("full", FormatIsoInstant(a.phases.fullMoon));
-            phases.String("last_quarter", FormatIsoInstant(a.phases.lastQuarter));
+            phases.String("new", FormatIsoInstant(a.moon.phases.newMoon));
+            phases.String("first_quarter", FormatIsoInstant(a.moon.phases.firstQuarter));
+            phases.String("full", FormatIsoInstant(a.moon.phases.fullMoon));
+            phases.String("last_quarter", FormatIsoInstant(a.moon.phases.lastQuarter));
         }
         {
             JsonObject eclipses(day.Key("eclipses"));
             Eclipse(eclipses, "solar", a.solarEclipse);
-            Eclipse(eclipses, "lunar", a.lunarEclipse);
+            Eclipse(eclipses, "lunar", a.moon.eclipse);
         }
         {
             JsonObject seasons(day.Key("seasons"));

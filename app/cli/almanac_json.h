@@ -1,6 +1,6 @@
 #pragma once
 // One day of the almanac as a JSON object on one line (JSON Lines for several days).
-#include "app/cli/day_almanac.h"
+#include "dayview/day_almanac.h"
 
 #include <iosfwd>
 

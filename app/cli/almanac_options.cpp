@@ -2,18 +2,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <set>
 
-#include "astro/errors.h"
+#include "app/cli/command_line.h"
+#include "common/errors/error.h"
+#include "common/errors/error_message.h"
 
 namespace velmo {
 namespace {
 
-const std::string kPrefix = "velmo almanac : ";
-
 [[noreturn]] void Fail(const std::string& message)
 {
-    throw EAlmanacUsage(kPrefix + message + " (voir velmo almanac --help)");
+    RefuseCommandLine(message);
 }
 
 double ParseDegrees(const std::string& option, const std::string& text, double limit)
@@ -43,13 +42,13 @@ TDateTime ParseDay(const std::string& option, const std::string& text)
     if (!shaped || !ParseWholeNumber(text.substr(0, 4), year) || !ParseWholeNumber(text.substr(5, 2), month)
         || !ParseWholeNumber(text.substr(8, 2), day))
         Fail(option + " attend une date AAAA-MM-JJ, pas « " + text + " »");
+    if (year < kFirstAlmanacYear || year > kLastAlmanacYear)
+        Fail("la date « " + text + " » sort de la période prise en charge, " + std::to_string(kFirstAlmanacYear)
+             + " à " + std::to_string(kLastAlmanacYear));
     try {
-        if (year < kFirstAlmanacYear || year > kLastAlmanacYear)
-            throw EConvertError("Invalid year");
         return EncodeCivilDate(year, month, day);
     } catch (const EConvertError& error) {
-        Fail("la date « " + text + " » n'existe pas ou sort de la période prise en charge, "
-             + std::to_string(kFirstAlmanacYear) + " à " + std::to_string(kLastAlmanacYear) + " (" + error.what() + ")");
+        Fail("la date « " + text + " » n'existe pas (" + ErrorMessage(error) + ")");
     }
 }
 
@@ -57,52 +56,30 @@ TDateTime ParseDay(const std::string& option, const std::string& text)
 
 AlmanacOptions ParseAlmanacOptions(const std::vector<std::string>& args)
 {
+    const TCommandLine line = ParseCommandLine(
+        args, {{"--date"}, {"--from"}, {"--days"}, {"--lat"}, {"--lon"}, {"--json", false}});
     AlmanacOptions options;
-    std::set<std::string> seen;
-    bool hasDay = false, hasLatitude = false, hasLongitude = false, hasDays = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            return options;
-        }
-        if (option != "--date" && option != "--from" && option != "--days" && option != "--lat" && option != "--lon"
-            && option != "--json")
-            Fail(option.rfind("-", 0) == 0 ? "option inconnue « " + option + " »"
-                                           : "argument inattendu « " + option + " »");
-        if (!seen.insert(option).second)
-            Fail("l'option " + option + " est donnée deux fois");
-        if (option == "--json") {
-            options.json = true;
-            continue;
-        }
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-            Fail("valeur manquante après " + option);
-        const std::string& value = args[++i];
-        if (option == "--date" || option == "--from") {
-            if (hasDay)
-                Fail("--date et --from ne peuvent pas être donnés ensemble");
-            options.firstDay = ParseDay(option, value);
-            hasDay = true;
-        } else if (option == "--days") {
-            if (!ParseWholeNumber(value, options.days) || options.days < 1)
-                Fail("--days attend un nombre de jours entier positif, pas « " + value + " »");
-            hasDays = true;
-        } else if (option == "--lat") {
-            options.latitudeNorth = ParseDegrees(option, value, 90);
-            hasLatitude = true;
-        } else {
-            options.longitudeEast = ParseDegrees(option, value, 180);
-            hasLongitude = true;
-        }
-    }
-    if (!hasDay)
+    options.help = line.help;
+    if (options.help)
+        return options;
+    options.json = line.Has("--json");
+    if (line.Has("--date") && line.Has("--from"))
+        Fail("--date et --from ne peuvent pas être donnés ensemble");
+    if (!line.Has("--date") && !line.Has("--from"))
         Fail("la date manque : --date AAAA-MM-JJ ou --from AAAA-MM-JJ");
-    if (!hasLatitude)
+    const std::string dayOption = line.Has("--date") ? "--date" : "--from";
+    options.firstDay = ParseDay(dayOption, line.Value(dayOption));
+    if (line.Has("--days")) {
+        if (!ParseWholeNumber(line.Value("--days"), options.days) || options.days < 1)
+            Fail("--days attend un nombre de jours entier positif, pas « " + line.Value("--days") + " »");
+    }
+    if (!line.Has("--lat"))
         Fail("la latitude manque : --lat DEG");
-    if (!hasLongitude)
+    options.latitudeNorth = ParseDegrees("--lat", line.Value("--lat"), 90);
+    if (!line.Has("--lon"))
         Fail("la longitude manque : --lon DEG");
-    if (hasDays && seen.count("--date"))
+    options.longitudeEast = ParseDegrees("--lon", line.Value("--lon"), 180);
+    if (line.Has("--days") && line.Has("--date"))
         Fail("--days s'emploie avec --from, pas avec --date");
     const TDateTime lastAllowed = EncodeCivilDate(kLastAlmanacYear, 12, 31);
     if (options.firstDay + (options.days - 1) > lastAllowed)
@@ -132,7 +109,8 @@ std::string AlmanacHelp()
           "  --help              affiche cette aide\n"
           "\n"
           "Les instants sont donnés en temps universel (AAAA-MM-JJTHH:MM:SSZ en JSON).\n"
-          "En cas d'erreur, un message est écrit sur la sortie d'erreur et le code de retour est 2.\n";
+          "Code de retour : 0 si tout va bien, 2 pour une ligne de commande inutilisable, 1 pour un calcul\n"
+          "impossible ; le message est écrit sur la sortie d'erreur.\n";
 }
 
 } // namespace velmo

@@ -2,17 +2,10 @@
 // Options of "velmo almanac": the days, the place and the output form.
 #include "astro/calendar.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace velmo {
-
-// Bad input on the command line; the message is French and complete.
-class EAlmanacUsage : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct AlmanacOptions {
     bool help = false;
@@ -28,7 +21,7 @@ struct AlmanacOptions {
 inline constexpr int kFirstAlmanacYear = 360;
 inline constexpr int kLastAlmanacYear = 9997;
 
-// Reads the arguments after "almanac"; throws EAlmanacUsage on bad input.
+// Reads the arguments after "almanac"; refuses bad input (RefuseCommandLine).
 AlmanacOptions ParseAlmanacOptions(const std::vector<std::string>& args);
 
 // The help text of the command.

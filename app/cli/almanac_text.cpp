@@ -5,17 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "app/cli/almanac_format.h"
+#include "app/dates/calendar_names.h"
 #include "app/dates/uni_dates.h"
 #include "dayview/ephemeris_texts.h"
 
 namespace velmo {
 namespace {
 
-const char* const kWeekdays[7] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
-const char* const kMonths[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                 "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-const char* const kHebrewMonths[13] = {"Nissan", "Iyar",    "Sivan",  "Tamouz", "Av",    "Eloul",  "Tishri",
-                                       "Cheshvan", "Kislev", "Tevet", "Shvat",  "Adar", "Adar II"};
 const char* const kNoRiseSet = "néant, l'astre reste levé ou couché toute la journée";
 
 std::string WithComma(double value, int decimals)
@@ -29,24 +26,12 @@ std::string WithComma(double value, int decimals)
     return result;
 }
 
-void SplitInstant(TDateTime instant, int& year, int& month, int& day, long long& secondOfDay)
-{
-    const long long seconds = std::llround(instant * 86400.0);
-    long long dayNumber = seconds / 86400;
-    secondOfDay = seconds % 86400;
-    if (secondOfDay < 0) {
-        secondOfDay += 86400;
-        --dayNumber;
-    }
-    DecodeCivilDate(static_cast<TDateTime>(dayNumber), year, month, day);
-}
-
 // "dd/mm/yyyy".
 std::string ShortDate(TDateTime date)
 {
     int year = 0, month = 0, day = 0;
     DecodeCivilDate(date, year, month, day);
-    char text[16];
+    char text[64];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
     return text;
 }
@@ -54,10 +39,8 @@ std::string ShortDate(TDateTime date)
 // "hh:mm:ss UTC".
 std::string ClockTime(TDateTime instant)
 {
-    int year = 0, month = 0, day = 0;
-    long long second = 0;
-    SplitInstant(instant, year, month, day, second);
-    char text[24];
+    const long long second = SplitAtSecond(instant).second;
+    char text[64];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld UTC", second / 3600, second % 3600 / 60, second % 60);
     return text;
 }
@@ -65,16 +48,17 @@ std::string ClockTime(TDateTime instant)
 // "dd/mm/yyyy à hh:mm UTC".
 std::string DateAndTime(TDateTime instant)
 {
+    const TDaySecond split = SplitAtSecond(std::round(instant * 1440.0) / 1440.0);
+    const long long second = split.second;
     int year = 0, month = 0, day = 0;
-    long long second = 0;
-    SplitInstant(std::round(instant * 1440.0) / 1440.0, year, month, day, second);
+    DecodeCivilDate(static_cast<TDateTime>(split.day), year, month, day);
     char text[64];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d à %02lld:%02lld UTC", day, month, year, second / 3600,
                   second % 3600 / 60);
     return text;
 }
 
-std::string RiseSetText(const TRiseSetResult& result)
+std::string RiseSetText(const TRiseSet& result)
 {
     return result.instant ? ClockTime(*result.instant) : std::string(kNoRiseSet);
 }
@@ -86,33 +70,33 @@ void WriteDayAlmanacText(const DayAlmanac& a, double latitudeNorth, double longi
     int year = 0, month = 0, day = 0;
     DecodeCivilDate(a.day, year, month, day);
     const TChineseDate& c = a.chinese;
-    out << "Éphémérides du " << kWeekdays[DayOfWeek(a.day) - 1] << ' ' << day << ' ' << kMonths[month - 1] << ' '
+    out << "Éphémérides du " << WeekdayNames[DayOfWeek(a.day) - 1] << ' ' << day << ' ' << LowerFirst(GregorianMonthNames[month - 1]) << ' '
         << year << " à 0 h UTC, latitude " << WithComma(std::fabs(latitudeNorth), 4) << "° "
         << (latitudeNorth < 0 ? "S" : "N") << ", longitude " << WithComma(std::fabs(longitudeEast), 4) << "° "
         << (longitudeEast < 0 ? "O" : "E") << '\n'
         << "Jour julien : " << WithComma(a.julianDay, 1) << ", semaine " << a.week << ", jour " << a.dayOfYear
         << " de l'année\n"
-        << "Date hébraïque : " << a.hebrewDay << ' ' << kHebrewMonths[a.hebrewMonth - 1] << ' ' << a.hebrewYear << '\n'
+        << "Date hébraïque : " << a.hebrewDay << ' ' << HebrewMonthNames[a.hebrewMonth - 1] << ' ' << a.hebrewYear << '\n'
         << "Calendrier chinois : cycle " << c.cycle << ", année " << c.year << " (" << c.yearNumber << "), mois "
         << c.month << (c.leapMonth ? " intercalaire" : "") << ", jour " << c.day << '\n'
         << "Signe chinois : " << ChineseAnimalName(a.animalBranch).toStdString() << " depuis le "
         << ShortDate(a.animalSince) << '\n'
         << "Signe du zodiaque : " << WesternSignName(a.zodiacIndex).toStdString() << '\n'
-        << "Lever du soleil : " << RiseSetText(a.sunRise) << '\n'
-        << "Coucher du soleil : " << RiseSetText(a.sunSet) << '\n'
+        << "Lever du soleil : " << RiseSetText(a.sun.rise) << '\n'
+        << "Coucher du soleil : " << RiseSetText(a.sun.set) << '\n'
         << "Distance Terre-Soleil : " << static_cast<long long>(a.sunDistanceKm) << " km\n"
-        << "Lever de lune : " << RiseSetText(a.moonRise) << '\n'
-        << "Coucher de lune : " << RiseSetText(a.moonSet) << '\n'
-        << "Lune : " << MoonPhaseText(a.illuminationPercent / 100.0, a.phase).toStdString() << ", âge "
+        << "Lever de lune : " << RiseSetText(a.moon.rise) << '\n'
+        << "Coucher de lune : " << RiseSetText(a.moon.set) << '\n'
+        << "Lune : " << MoonPhaseText(a.illuminationPercent / 100.0, a.moon.phase).toStdString() << ", âge "
         << FormatMoonAge(a.moonAgeDays).toStdString() << '\n'
-        << "Nouvelle lune : " << DateAndTime(a.phases.newMoon) << '\n'
-        << "Premier quartier : " << DateAndTime(a.phases.firstQuarter) << '\n'
-        << "Pleine lune : " << DateAndTime(a.phases.fullMoon) << '\n'
-        << "Dernier quartier : " << DateAndTime(a.phases.lastQuarter) << '\n'
+        << "Nouvelle lune : " << DateAndTime(a.moon.phases.newMoon) << '\n'
+        << "Premier quartier : " << DateAndTime(a.moon.phases.firstQuarter) << '\n'
+        << "Pleine lune : " << DateAndTime(a.moon.phases.fullMoon) << '\n'
+        << "Dernier quartier : " << DateAndTime(a.moon.phases.lastQuarter) << '\n'
         << "Prochaine éclipse de soleil : " << DateAndTime(a.solarEclipse.instant) << ", "
         << EclipseKindName(a.solarEclipse.kind).toStdString() << '\n'
-        << "Prochaine éclipse de lune : " << DateAndTime(a.lunarEclipse.instant) << ", "
-        << EclipseKindName(a.lunarEclipse.kind).toStdString() << '\n'
+        << "Prochaine éclipse de lune : " << DateAndTime(a.moon.eclipse.instant) << ", "
+        << EclipseKindName(a.moon.eclipse.kind).toStdString() << '\n'
         << "Printemps : " << DateAndTime(a.spring) << '\n'
         << "Été : " << DateAndTime(a.summer) << '\n'
         << "Automne : " << DateAndTime(a.autumn) << '\n'

@@ -1,6 +1,6 @@
 #pragma once
 // One day of the almanac as a readable French summary, in the words of the almanac page.
-#include "app/cli/day_almanac.h"
+#include "dayview/day_almanac.h"
 
 #include <iosfwd>
 

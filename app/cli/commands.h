@@ -1,6 +1,7 @@
 #pragma once
-// Sub-commands of the program's command line. Each returns the process exit status:
-// 0 on success, 2 on bad input (one message on the error stream, nothing on the output stream).
+// Sub-commands of the program's command line. Each returns the process exit status of
+// command_line.h: 0 on success, 2 when the command line cannot be used, 1 when the work fails
+// (one French message on the error stream in both cases).
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,7 +16,5 @@ int RunYearCommand(const std::vector<std::string>& args, const std::string& defa
 // velmo day --date YYYY-MM-DD [--folder DIR]
 int RunDayCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out,
                   std::ostream& err);
-// The window: velmo [--folder DIR]
-int RunWindow(int argc, char** argv);
 
 } // namespace velmo

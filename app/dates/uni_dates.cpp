@@ -13,7 +13,6 @@ namespace velmo {
 namespace {
 
 constexpr TDateTime kUnixEpochDate = 25569.0; // 1 January 1970 00:00
-constexpr double kMillisecondsPerDay = 86400000.0;
 
 TClockSource& ClockSource()
 {
@@ -85,7 +84,7 @@ TDateTime UtcNow()
 {
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(ClockNow().time_since_epoch()).count();
-    return kUnixEpochDate + static_cast<double>(milliseconds) / kMillisecondsPerDay;
+    return kUnixEpochDate + static_cast<double>(milliseconds) / double(MillisecondsPerDay);
 }
 
 TDateTime LocalNow()
@@ -98,7 +97,7 @@ TDateTime LocalNow()
     localtime_r(&seconds, &local);
     const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     return EncodeCivilDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
-           + (secondsOfDay * 1000.0 + static_cast<double>(fraction)) / kMillisecondsPerDay;
+           + (secondsOfDay * 1000.0 + static_cast<double>(fraction)) / double(MillisecondsPerDay);
 }
 
 int ZodiacSignIndex(TDateTime date)
@@ -138,7 +137,7 @@ std::string MonthDayKey(TDateTime date)
 {
     int year = 0, month = 0, day = 0;
     DecodeGregorianDate(date, year, month, day);
-    char text[8];
+    char text[32];
     std::snprintf(text, sizeof text, "%.2d%.2d", month % 100, day % 100);
     return text;
 }

@@ -1,7 +1,7 @@
 #include "dayview/ephemeris_texts.h"
 
 #include "astro/calendar.h"
-#include "print_qstring.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ TEST(SunDay, LengthRunsFromRisingToTheNextSetting)
     };
     for (const Case& c : cases) {
         const TSunDay day = ComputeSunDay(EncodeCivilDate(c.year, c.month, c.day), c.latitude, c.longitudeWest, 1);
-        ASSERT_TRUE(day.rise && day.set) << c.place;
+        ASSERT_TRUE(day.rise.instant && day.set.instant) << c.place;
         EXPECT_NEAR(day.length * 24, c.hours, 1 / 60.0) << c.place;
     }
 }

@@ -3,7 +3,7 @@
 #include "events/reminders.h"
 #include "events/year_events.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

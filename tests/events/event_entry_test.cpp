@@ -3,7 +3,7 @@
 #include "events/event_files.h"
 #include "events/event_lines.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // Rule resolution and the year's list.
 #include "app/dates/uni_dates.h"
 #include "common/text_file.h"
+#include "events/day_celebrations.h"
 #include "events/event_files.h"
 #include "events/folder_celebrations.h"
 #include "events/year_events.h"
 
 #include <QDate>
 #include <QFile>
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

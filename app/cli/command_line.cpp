@@ -1,0 +1,76 @@
+#include "app/cli/command_line.h"
+
+#include "common/errors/error.h"
+#include "common/errors/error_message.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace velmo {
+
+std::string TCommandLine::Value(const std::string& name) const
+{
+    const auto found = options.find(name);
+    return found == options.end() ? std::string() : found->second;
+}
+
+void RefuseCommandLine(const std::string& explanation)
+{
+    throw EVelmoError(TErrorCode::BadCommandLine, {explanation});
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TOptionSpec>& specs,
+                              std::size_t maxPositional)
+{
+    TCommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            return line;
+        }
+        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const TOptionSpec& s) { return s.name == arg; });
+        if (spec == specs.end()) {
+            if (arg.rfind('-', 0) == 0)
+                RefuseCommandLine("option inconnue « " + arg + " »");
+            if (line.positional.size() >= maxPositional)
+                RefuseCommandLine("argument inattendu « " + arg + " »");
+            line.positional.push_back(arg);
+            continue;
+        }
+        if (line.Has(arg))
+            RefuseCommandLine("l'option " + arg + " est donnée deux fois");
+        std::string value;
+        if (spec->takesValue) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                RefuseCommandLine("valeur manquante après " + arg);
+            value = args[++i];
+        }
+        line.options[arg] = value;
+    }
+    return line;
+}
+
+int RunCommand(const std::string& command, std::ostream& out, std::ostream& err, const std::function<void()>& body)
+{
+    const std::string program = command.empty() ? "velmo" : "velmo " + command;
+    try {
+        body();
+        return ExitSuccess;
+    } catch (const EVelmoError& error) {
+        out.flush();
+        err << program << " : " << ErrorMessage(error);
+        if (error.Code() != TErrorCode::BadCommandLine) {
+            err << '\n';
+            return ExitFailure;
+        }
+        err << " (voir " << program << " --help)\n";
+        return ExitBadCommand;
+    } catch (const std::exception& error) {
+        out.flush();
+        err << program << " : " << ErrorMessage(error) << '\n';
+        return ExitFailure;
+    }
+}
+
+} // namespace velmo

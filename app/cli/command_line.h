@@ -1,0 +1,47 @@
+#pragma once
+// The one reading of the program's command lines: options "--name value" or "--name", the other
+// words as positional arguments, "--help" (or "-h") anywhere asking for the help text. A command
+// line that cannot be used is refused with one French sentence (EVelmoError,
+// TErrorCode::BadCommandLine).
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmo {
+
+struct TOptionSpec {
+    std::string name;   // "--date"
+    bool takesValue = true;
+};
+
+struct TCommandLine {
+    bool help = false;
+    std::map<std::string, std::string> options; // each option given, with its value ("" for a flag)
+    std::vector<std::string> positional;
+
+    bool Has(const std::string& name) const { return options.count(name) > 0; }
+    std::string Value(const std::string& name) const;
+};
+
+// Refuses an unknown option, an option given twice, a missing value (an option in its place
+// counts as missing) and more positional arguments than maxPositional.
+TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TOptionSpec>& specs,
+                              std::size_t maxPositional = 0);
+
+// Throws the refusal of a command line with the given explanation.
+[[noreturn]] void RefuseCommandLine(const std::string& explanation);
+
+// The exit statuses of every command.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;     // the work failed: a file, a computation
+inline constexpr int ExitBadCommand = 2;  // the command line cannot be used
+
+// Runs the body of "velmo <command>" (an empty command: the window's own options): a refused
+// command line prints "velmo <command> : <sentence> (voir velmo <command> --help)" and gives
+// ExitBadCommand, any other error prints "velmo <command> : <sentence>" and gives ExitFailure; one
+// line on err either way.
+int RunCommand(const std::string& command, std::ostream& out, std::ostream& err, const std::function<void()>& body);
+
+} // namespace velmo

@@ -1,0 +1,94 @@
+// velmo year and velmo day: the year list and the day's text of a program folder's celebrations.
+#include "app/cli/commands.h"
+
+#include "app/cli/command_line.h"
+#include "events/day_celebrations.h"
+#include "events/folder_celebrations.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <exception>
+#include <ostream>
+
+namespace velmo {
+
+namespace {
+
+const char* const YearUsage = "usage : velmo year AAAA [--folder DOSSIER]";
+const char* const DayUsage = "usage : velmo day --date AAAA-MM-JJ [--folder DOSSIER]";
+
+// The folder given with --folder, or the default one, ending with '/'.
+QString ProgramFolderOf(const TCommandLine& line, const std::string& defaultFolder)
+{
+    const std::string folder = line.Has("--folder") ? line.Value("--folder") : defaultFolder;
+    const QDir dir(QString::fromStdString(folder));
+    if (folder.empty() || !dir.exists())
+        RefuseCommandLine("dossier introuvable « " + folder + " »");
+    return dir.absolutePath() + u'/';
+}
+
+int ParseYear(const std::string& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    const QString value = QString::fromStdString(text);
+    if (!digits.match(value).hasMatch() || value.toInt() < 1)
+        RefuseCommandLine("année invalide « " + text + " » (attendu : 1 à 9999)");
+    return value.toInt();
+}
+
+TDateTime ParseDate(const std::string& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const auto match = pattern.match(QString::fromStdString(text));
+    if (match.hasMatch() && match.captured(1).toInt() >= 1) {
+        try {
+            return EncodeCivilDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        } catch (const std::exception&) {
+        }
+    }
+    RefuseCommandLine("date invalide « " + text + " » (attendu : AAAA-MM-JJ)");
+}
+
+void WriteLines(std::ostream& out, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        out << line.toStdString() << '\n';
+}
+
+} // namespace
+
+int RunYearCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
+{
+    return RunCommand("year", out, err, [&] {
+        const TCommandLine line = ParseCommandLine(args, {{"--folder"}}, 1);
+        if (line.help) {
+            out << YearUsage << "\n  liste des évènements de l'année, comme l'onglet « Fêtes » la montre au 1er janvier\n";
+            return;
+        }
+        if (line.positional.empty())
+            RefuseCommandLine(YearUsage);
+        const int year = ParseYear(line.positional.front());
+        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOf(line, defaultFolder));
+        const TDateTime day = EncodeCivilDate(year, 1, 1);
+        WriteLines(out, ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).YearList);
+    });
+}
+
+int RunDayCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
+{
+    return RunCommand("day", out, err, [&] {
+        const TCommandLine line = ParseCommandLine(args, {{"--date"}, {"--folder"}});
+        if (line.help) {
+            out << DayUsage << "\n  texte du jour : fêtes des prénoms, évènements et prochains évènements\n";
+            return;
+        }
+        if (!line.Has("--date"))
+            RefuseCommandLine(DayUsage);
+        const TDateTime day = ParseDate(line.Value("--date"));
+        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOf(line, defaultFolder));
+        const QString text = ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText;
+        out << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+    });
+}
+
+} // namespace velmo

@@ -1,0 +1,112 @@
+#pragma once
+// The main window: five tabs chosen by radio buttons, the day panel at the left, the pages of the
+// ephemeris, celebrations and parameters, the Julian day and week line at the bottom, the timers,
+// the notification-area icon and the close path. Creating it runs the start-up sequence.
+#include "app/ini.h"
+#include "app/shell/app_state.h"
+#include "app/shell/day_view_controller.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QTimer;
+
+namespace velmo {
+
+class CelebrationsPage;
+class DayPanel;
+class EphemerisPage;
+class ParametersPage;
+class TAnchors;
+class TTrayIcon;
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    // programFolder ends with '/'; iniPath empty means the program's default settings file.
+    explicit TFormMain(const QString& programFolder, const QString& iniPath = QString(), QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The day view (TDayViewController): the refresh and the Gregorian pickers.
+    void SetDate();
+    void ShowGregorianDate(TDateTime date);
+    TDateTime GetPickedDate() const;
+
+    // Start-up, settings, location.
+    void FormCreate();
+    void LoadIni();
+    void ParamFieldChange(QObject* sender);
+    void ButtonBrowseClick();
+    void villeChange(QObject* sender);
+
+    // Tabs, help.
+    void ChangeTab(QRadioButton* sender);
+    void ButtonHelpClick();
+
+    // Timers, tray, close.
+    void TimerStartTimer();
+    void StTrayIcon1Click(Qt::MouseButton button);
+    void Agrandir1Click();
+    void Quitter1Click();
+    void FormCloseQuery(bool& CanClose);
+
+    // Chooses the word-processor program; tests replace it (an empty hook restores the file dialog).
+    using TOpenDialogHook = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+    static void SetOpenDialogHook(TOpenDialogHook hook);
+
+    AppState& State() { return state_; }
+    TTrayIcon* StTrayIcon1() const { return tray_; }
+
+    QString BaseCaption;
+    QRadioButton* Radio0;
+    QRadioButton* Radio1;
+    QRadioButton* Radio2;
+    QRadioButton* Radio3;
+    QRadioButton* Radio4;
+    QFrame* Panel0;
+    QFrame* Panel3;
+    DayPanel* PanelVelmo;
+    QFrame* PanelMain;
+    EphemerisPage* Panel1;
+    CelebrationsPage* Panel2;
+    ParametersPage* Panel4;
+    QLabel* jjulien;
+    QLabel* weekLabel;
+    QTimer* TimerTime;
+    QTimer* SwatchTimer;
+    QTimer* TimerStart;
+    QMenu* PopupMenu1;
+    QAction* Agrandir1;
+    QAction* Quitter1;
+
+signals:
+    // "Quitter" ended the program's use: the message loop is asked to stop.
+    void QuitPosted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildTabs();
+    void BuildTray();
+    void ConnectParameters();
+    // Runs one start-up step; on any error shows its message and goes on.
+    void Guarded(const char* message, const std::function<void()>& step);
+
+    AppState state_;
+    TDayViewController dayView_{state_};
+    QString iniPath_;
+    TTrayIcon* tray_ = nullptr;
+    TAnchors* anchors_ = nullptr;
+};
+
+} // namespace velmo

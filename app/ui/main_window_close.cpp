@@ -1,0 +1,114 @@
+// The notification-area icon, its menu, the start timer and the close path of the main window.
+#include "app/ui/main_window.h"
+
+#include "app/ui/parameters_page.h"
+#include "app/ui/tray_icon.h"
+#include "common/ui/message_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+
+namespace velmo {
+
+void TFormMain::BuildTray()
+{
+    PopupMenu1 = new QMenu(this);
+    Agrandir1 = PopupMenu1->addAction(QStringLiteral("Agrandir"));
+    Quitter1 = PopupMenu1->addAction(QStringLiteral("Quitter"));
+    connect(Agrandir1, &QAction::triggered, this, &TFormMain::Agrandir1Click);
+    connect(Quitter1, &QAction::triggered, this, &TFormMain::Quitter1Click);
+    tray_ = new TTrayIcon(this, PopupMenu1);
+    connect(tray_, &TTrayIcon::Click, this, &TFormMain::StTrayIcon1Click);
+}
+
+void TFormMain::TimerStartTimer()
+{
+    TimerStart->stop();
+    if (!state_.Settings) {
+        emit QuitPosted();
+        return;
+    }
+    try {
+        tray_->SetActive(true);
+    } catch (const std::exception&) {
+        TimerStart->start();
+    }
+}
+
+void TFormMain::StTrayIcon1Click(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        tray_->RestoreApplication();
+}
+
+void TFormMain::Agrandir1Click()
+{
+    tray_->RestoreApplication();
+}
+
+void TFormMain::Quitter1Click()
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose)
+        close();
+}
+
+void TFormMain::FormCloseQuery(bool& CanClose)
+{
+    if (!state_.Settings)
+        return;
+    TIni& ini = *state_.Settings;
+    // A settings file that cannot be written must not keep the program from ending: the placement
+    // is then lost and the error shown.
+    try {
+        const bool maximized = isMaximized();
+        ini.SetB(QStringLiteral("Maximized"), maximized);
+        const QRect bounds = maximized ? normalGeometry() : geometry();
+        ini.SetI(QStringLiteral("Left"), bounds.left());
+        ini.SetI(QStringLiteral("Top"), bounds.top());
+        ini.SetI(QStringLiteral("Width"), bounds.width());
+        ini.SetI(QStringLiteral("Height"), bounds.height());
+    } catch (const std::exception& e) {
+        MsgBox(ErrorText(e), MB_OK | MB_ICONERROR);
+    }
+    // The contacts module asks here whether to send unsaved contacts to the backup server
+    // (Cancel keeps the window open) and saves them.
+    TimerStart->stop();
+    SwatchTimer->stop();
+    TimerTime->stop();
+    // The agenda module saves its storage here.
+    state_.Settings.reset();
+    state_.EventLines.clear();
+    state_.Cities.clear();
+    state_.FirstNames.clear();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    if (state_.Settings && tray_->Active() && tray_->CloseToTray) {
+        tray_->HideToTray();
+        event->ignore();
+        return;
+    }
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit QuitPosted();
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_->Active() && tray_->MinimizeToTray)
+        QTimer::singleShot(0, this, [this] { tray_->HideToTray(); });
+}
+
+} // namespace velmo

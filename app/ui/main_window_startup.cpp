@@ -1,0 +1,92 @@
+// The start-up sequence of the main window: each step that can fail is trapped and reported with
+// its own message, and the sequence goes on with the next step.
+#include "app/ui/main_window.h"
+
+#include "app/dates/uni_dates.h"
+#include "app/location.h"
+#include "app/time_formats.h"
+#include "app/ui/parameters_page.h"
+#include "app/ui/tray_icon.h"
+#include "common/text_file.h"
+#include "common/ui/message_box.h"
+#include "common/unit_strings.h"
+#include "dayview/ui/day_panel.h"
+#include "dayview/ui/ephemeris_page.h"
+#include "events/ui/celebrations_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+#include <cmath>
+
+namespace velmo {
+
+void TFormMain::Guarded(const char* message, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        MsgBox(QString::fromUtf8(message), MB_OK | MB_ICONINFORMATION, QStringLiteral("Velmo"));
+    }
+}
+
+void TFormMain::FormCreate()
+{
+    // 1. Settings store, and the key of the scrambled password.
+    state_.Settings = std::make_unique<TIni>(iniPath_);
+    SetPasswordKey(state_.Settings->GetS(QStringLiteral("PasswordKey"), BuiltInPasswordKey()));
+    // 2.
+    BaseCaption = windowTitle();
+    // 3. The date separator is "/" in the program's locale.
+    state_.Updating = true;
+    state_.DeltaDays = 0;
+
+    int zoneBiasMinutes = 0;
+    Guarded("Exception lors du chargement des paramètres de zone", [&] {
+        zoneBiasMinutes = SystemZoneBiasMinutes();
+        Panel4->label_zone->setText(SystemDaylightTimeName());
+        Panel4->SNTPServer->addItems(ReadTextLines(state_.DataPath(QStringLiteral("servers.vlm"))));
+    });
+    Guarded("Exception lors du chargement des paramètres de ville", [&] {
+        state_.EventLines.clear();
+        state_.Cities.clear();
+        state_.FirstNames.clear();
+        state_.Cities = ReadTextLines(state_.DataPath(QStringLiteral("villes.vlm")));
+        // From here on numbers are written with the decimal comma.
+        QLocale::setDefault(FrenchLocale());
+    });
+    Guarded("Exception lors du chargement des paramètres de bias", [&] {
+        state_.FirstNames = ReadTextLines(state_.DataPath(QStringLiteral("fetes.vlm")));
+        state_.OffsetHours = 0;
+        state_.ZoneBiasHours = ComputeZoneBiasHours(zoneBiasMinutes);
+    });
+    Guarded("Exception lors du chargement des villes", [&] { Panel4->ville->addItems(CityNames(state_.Cities)); });
+    Guarded("Exception lors du chargement des évènements", [&] { Panel2->GetEvents(); });
+    Guarded("Exception lors de la restauration de l'application", [&] { tray_->RestoreApplication(); });
+    Guarded("Exception lors du chargement du fichier INI", [&] { LoadIni(); });
+    Guarded("Exception lors du chargement du calendrier", [&] { Panel2->ChooseGregorianCalendar(); });
+    Guarded("Exception lors du chargement du décalage", [&] {
+        state_.OffsetHours = ComputeOffsetHours(Panel4->CheckUTC->isChecked(), Panel4->Dailing->isChecked(), state_.ZoneBiasHours);
+    });
+    Guarded("Exception lors du chargement de la ville courante", [&] { villeChange(nullptr); });
+    Guarded("Exception lors du chargement de la date courante",
+            [&] { ShowGregorianDate(std::floor(LocalNow())); });
+    // 15. Whatever happened above, the day view may refresh from now on.
+    state_.Updating = false;
+    Guarded("Exception lors du chargement des phases", [&] {
+        SetDate();
+        Panel1->LoadPhasesPictures();
+    });
+    // The contacts module (postal codes, contacts table, merge, grid) and the agenda module (its
+    // settings, letter templates and storage) load here, in that order, each as its own guarded step.
+
+    // 19. The agenda's reminder timer starts here too, once the agenda exists.
+    TimerStart->start();
+    TimerTime->start();
+    SwatchTimer->start();
+}
+
+} // namespace velmo

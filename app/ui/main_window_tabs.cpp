@@ -1,0 +1,76 @@
+// The five tabs of the main window and the help button.
+#include "app/ui/main_window.h"
+
+#include "app/ui/parameters_page.h"
+#include "common/ui/anchors.h"
+#include "common/ui/shell_open.h"
+#include "dayview/ui/day_panel.h"
+#include "dayview/ui/ephemeris_page.h"
+#include "events/ui/celebrations_page.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace velmo {
+
+void TFormMain::BuildTabs()
+{
+    struct TabButton {
+        QRadioButton*& radio;
+        int tag;
+        int x;
+        const char* caption;
+    };
+    const TabButton buttons[] = {{Radio1, 1, 22, "Ephémérides"},
+                                 {Radio0, 0, 124, "Contacts"},
+                                 {Radio2, 2, 208, "Fêtes"},
+                                 {Radio3, 3, 291, "Agenda"},
+                                 {Radio4, 4, 369, "Paramètres"}};
+    for (const TabButton& b : buttons) {
+        b.radio = new QRadioButton(QString::fromUtf8(b.caption), this);
+        b.radio->setObjectName(QStringLiteral("Radio%1").arg(b.tag));
+        b.radio->setProperty("Tag", b.tag);
+        b.radio->move(b.x, 12);
+        b.radio->adjustSize();
+        QRadioButton* radio = b.radio;
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { ChangeTab(radio); });
+    }
+    Radio1->setChecked(true);
+
+    // The contacts and agenda modules fill these two frames.
+    Panel0 = new QFrame(this);
+    Panel0->setObjectName(QStringLiteral("Panel0"));
+    Panel0->setGeometry(12, 44, 745, 501);
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(12, 44, 745, 499);
+    for (QFrame* frame : {Panel0, Panel3}) {
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->hide();
+        anchors_->Add(frame, akAll);
+    }
+}
+
+void TFormMain::ChangeTab(QRadioButton* sender)
+{
+    Panel0->setVisible(Radio0->isChecked());
+    Panel1->setVisible(Radio1->isChecked());
+    Panel2->setVisible(Radio2->isChecked());
+    Panel3->setVisible(Radio3->isChecked());
+    Panel4->setVisible(Radio4->isChecked());
+    const bool dayView = !Radio0->isChecked() && !Radio3->isChecked();
+    jjulien->setVisible(dayView);
+    weekLabel->setVisible(dayView);
+    PanelVelmo->setVisible(dayView);
+    PanelMain->setVisible(dayView);
+    if (state_.Settings)
+        state_.Settings->SetI(QStringLiteral("Page"), sender->property("Tag").toInt());
+    PanelVelmo->ChangeDay->SetPosition(0);
+}
+
+void TFormMain::ButtonHelpClick()
+{
+    ShellOpen(state_.ProgramFolder + QStringLiteral("velmo_help.htm"));
+}
+
+} // namespace velmo

@@ -1,0 +1,121 @@
+#include "app/ui/parameters_page.h"
+
+#include "common/ui/anchors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace velmo {
+
+namespace {
+
+const QSize PageDesign(489, 484);
+
+template <typename T>
+T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* MakeLabel(const QString& text, QPoint at, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// A right-aligned label whose right edge stays where the designed text ended.
+QLabel* MakeRightLabel(const char* name, int right, int top, int width, QWidget* parent)
+{
+    auto* label = Named(new QLabel(parent), name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(right - width, top, width, 15);
+    return label;
+}
+
+QCheckBox* MakeCheck(const char* name, const QString& text, QPoint at, QWidget* parent)
+{
+    auto* box = Named(new QCheckBox(text, parent), name);
+    box->move(at);
+    box->adjustSize();
+    return box;
+}
+
+QLineEdit* MakeEdit(const char* name, QRect geometry, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+} // namespace
+
+ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    resize(PageDesign);
+
+    SNTPServer = Named(new QComboBox(this), "SNTPServer");
+    SNTPServer->setMaxVisibleItems(20);
+    SNTPServer->setGeometry(20, 18, 229, 21);
+    SyncTime = Named(new QPushButton(QStringLiteral("OK"), this), "SyncTime");
+    SyncTime->setGeometry(264, 31, 48, 26);
+    SyncTime->setCursor(Qt::PointingHandCursor);
+    // Setting the clock from a time server comes with its own module.
+    SyncTime->setEnabled(false);
+    Label4 = MakeLabel(QStringLiteral("Synchroniser l'heure avec une horloge atomique :"), {20, 44}, this);
+    label_zone = MakeRightLabel("label_zone", 461, 11, 300, this);
+
+    Label34 = MakeLabel(QStringLiteral("Ville :"), {20, 68}, this);
+    ville = Named(new QComboBox(this), "ville");
+    ville->setMaxVisibleItems(20);
+    ville->setGeometry(20, 82, 229, 21);
+    Label15 = MakeLabel(QStringLiteral("Latitude :"), {20, 106}, this);
+    edt_latitude = MakeRightLabel("edt_latitude", 280, 106, 120, this);
+    Label21 = MakeLabel(QStringLiteral("Longitude :"), {20, 122}, this);
+    edt_longitude = MakeRightLabel("edt_longitude", 280, 122, 120, this);
+
+    Dailing = MakeCheck("Dailing", QStringLiteral("Heure d'été"), {20, 155}, this);
+    CheckUTC = MakeCheck("CheckUTC", QStringLiteral("Heure GMT (UTC)"), {20, 171}, this);
+    CloseToTray = MakeCheck("CloseToTray", QStringLiteral("Réduire uniquement au lieu de quitter"), {20, 187}, this);
+
+    GroupBox1 = Named(new QGroupBox(QString(17, u' '), this), "GroupBox1");
+    GroupBox1->setGeometry(19, 228, 442, 89);
+    Label19 = MakeLabel(QStringLiteral("URL / dossier:"), {18, 28}, GroupBox1);
+    URL = MakeEdit("URL", {96, 22, 146, 21}, GroupBox1);
+    Folder = MakeEdit("Folder", {248, 22, 174, 21}, GroupBox1);
+    Label23 = MakeLabel(QStringLiteral("Login / passe:"), {18, 56}, GroupBox1);
+    Login = MakeEdit("Login", {96, 50, 146, 21}, GroupBox1);
+    Password = MakeEdit("Password", {248, 50, 174, 21}, GroupBox1);
+    Password->setEchoMode(QLineEdit::Password);
+    // The check box lies on the group box's top edge as its title.
+    UseFTP = MakeCheck("UseFTP", QStringLiteral("Utiliser la sauvegarde en ligne"), {32, 222}, this);
+    UseFTP->raise();
+
+    Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 332}, this);
+    oOo = MakeEdit("oOo", {132, 328, 284, 21}, this);
+    ButtonBrowse = Named(new QToolButton(this), "ButtonBrowse");
+    ButtonBrowse->setText(QStringLiteral("..."));
+    ButtonBrowse->setAutoRaise(true);
+    ButtonBrowse->setGeometry(424, 327, 37, 22);
+
+    ButtonHelp = Named(new QPushButton(QStringLiteral("Aide du logiciel Velmo"), this), "ButtonHelp");
+    ButtonHelp->setGeometry(312, 436, 147, 25);
+
+    auto* anchors = new TAnchors(this, PageDesign);
+    anchors->Add(label_zone, akTop | akRight);
+    anchors->Add(GroupBox1, akLeft | akTop | akRight);
+    anchors->Add(oOo, akLeft | akTop | akRight);
+    anchors->Add(ButtonBrowse, akTop | akRight);
+    auto* groupAnchors = new TAnchors(GroupBox1, GroupBox1->size());
+    groupAnchors->Add(Folder, akLeft | akTop | akRight);
+}
+
+} // namespace velmo

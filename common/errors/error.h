@@ -1,0 +1,67 @@
+#pragma once
+// The program's errors. Every exception it raises is an EVelmoError: a code and the values its
+// message needs. The sentence a user reads, in French, is chosen from the code in one place
+// (ErrorMessage, error_message.h); what() is that sentence too, except for the almanac
+// computations, whose what() keeps their fixed English texts.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmo {
+
+enum class TErrorCode {
+    // Dates that do not exist (values: the year, month or day refused).
+    InvalidYear,
+    InvalidMonth,
+    InvalidDay,
+    DateInCalendarGap,
+    NegativeJulianDay,
+    // Arguments outside an algorithm's domain.
+    OutOfAlgorithmRange, // values: the civil year
+    InvalidMoonPhase,    // values: the phase number
+    NoPhaseInstant,
+    NoRiseSet,
+    // Text read as a value (values: the text).
+    NotAnInteger,
+    NotHexadecimal,
+    NotADayAndMonth,
+    UnknownCity,
+    IncompleteCity,
+    // Files and their text (values: the file name and the French reason; the text refused).
+    FileUnreadable,
+    FileUnwritable,
+    CharacterNotStorable,
+    TextUnreadable,
+    ConverterMissing,
+    // Desktop and printer.
+    NoNotificationArea,
+    UnknownTab, // values: the stored tab number
+    NoPrinter,
+    PrintNotStarted,
+    PrintFailed,
+    // A command line the program cannot use (values: the French explanation).
+    BadCommandLine,
+};
+
+class EVelmoError : public std::runtime_error {
+public:
+    // what() is the French sentence of the code.
+    explicit EVelmoError(TErrorCode code, std::vector<std::string> values = {});
+    // what() is the given text.
+    EVelmoError(TErrorCode code, std::vector<std::string> values, const std::string& text);
+
+    TErrorCode Code() const noexcept { return code_; }
+    const std::vector<std::string>& Values() const noexcept { return values_; }
+
+private:
+    TErrorCode code_;
+    std::vector<std::string> values_;
+};
+
+// A date that does not exist, or a text that is not the number it should be.
+class EConvertError : public EVelmoError {
+public:
+    using EVelmoError::EVelmoError;
+};
+
+} // namespace velmo

@@ -1,0 +1,97 @@
+#include "common/errors/error_message.h"
+
+#include <new>
+
+namespace velmo {
+namespace {
+
+// The sentence of each code; "{n}" stands for value n.
+const char* Pattern(TErrorCode code)
+{
+    switch (code) {
+    case TErrorCode::InvalidYear:
+        return "Date impossible : l'année {0} n'est pas prise en charge (années 1 à 9999).";
+    case TErrorCode::InvalidMonth:
+        return "Date impossible : le mois {0} n'existe pas.";
+    case TErrorCode::InvalidDay:
+        return "Date impossible : le jour {0} n'existe pas dans ce mois.";
+    case TErrorCode::DateInCalendarGap:
+        return "Date impossible : les jours du 5 au 14 octobre 1582 n'existent pas (passage au calendrier "
+               "grégorien).";
+    case TErrorCode::NegativeJulianDay:
+        return "Date impossible : elle précède le début des jours juliens (1er janvier 4713 av. J.-C.).";
+    case TErrorCode::OutOfAlgorithmRange:
+        return "L'année {0} précède la période du calendrier hébraïque (à partir de 359).";
+    case TErrorCode::InvalidMoonPhase:
+        return "Phase de lune inconnue : {0}.";
+    case TErrorCode::NoPhaseInstant:
+        return "Aucun instant n'a pu être calculé pour cette phase de la lune.";
+    case TErrorCode::NoRiseSet:
+        return "Ni lever ni coucher ce jour-là : l'astre reste levé ou couché toute la journée.";
+    case TErrorCode::NotAnInteger:
+        return "« {0} » n'est pas un nombre entier.";
+    case TErrorCode::NotHexadecimal:
+        return "« {0} » n'est pas un nombre hexadécimal.";
+    case TErrorCode::NotADayAndMonth:
+        return "« {0} » n'est pas un jour suivi d'un mois (j/mm).";
+    case TErrorCode::UnknownCity:
+        return "Ville inconnue : {0}";
+    case TErrorCode::IncompleteCity:
+        return "Position de ville incomplète : « {0} »";
+    case TErrorCode::FileUnreadable:
+        return "Impossible de lire le fichier {0} : {1}";
+    case TErrorCode::FileUnwritable:
+        return "Impossible d'écrire le fichier {0} : {1}";
+    case TErrorCode::CharacterNotStorable:
+        return "Caractère impossible à enregistrer (Windows-1252) : {0}";
+    case TErrorCode::TextUnreadable:
+        return "Texte Windows-1252 illisible";
+    case TErrorCode::ConverterMissing:
+        return "Convertisseur Windows-1252 indisponible";
+    case TErrorCode::NoNotificationArea:
+        return "Zone de notification indisponible";
+    case TErrorCode::UnknownTab:
+        return "Onglet inconnu : Radio{0}";
+    case TErrorCode::NoPrinter:
+        return "Aucune imprimante n'est disponible : impossible d'imprimer la liste.";
+    case TErrorCode::PrintNotStarted:
+        return "L'impression n'a pas pu commencer : vérifiez l'imprimante.";
+    case TErrorCode::PrintFailed:
+        return "L'impression a échoué.";
+    case TErrorCode::BadCommandLine:
+        return "{0}";
+    }
+    return "Erreur inconnue";
+}
+
+} // namespace
+
+std::string FrenchSentence(TErrorCode code, const std::vector<std::string>& values)
+{
+    const std::string pattern = Pattern(code);
+    std::string sentence;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}'
+                                 && pattern[i + 1] >= '0' && pattern[i + 1] <= '9';
+        if (!placeholder) {
+            sentence += pattern[i];
+            continue;
+        }
+        const std::size_t index = static_cast<std::size_t>(pattern[i + 1] - '0');
+        if (index < values.size())
+            sentence += values[index];
+        i += 2;
+    }
+    return sentence;
+}
+
+std::string ErrorMessage(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const EVelmoError*>(&error))
+        return FrenchSentence(own->Code(), own->Values());
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return "Mémoire insuffisante.";
+    return std::string("Erreur inattendue : ") + error.what();
+}
+
+} // namespace velmo

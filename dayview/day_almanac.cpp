@@ -1,0 +1,54 @@
+#include "dayview/day_almanac.h"
+
+#include <cmath>
+
+#include "app/dates/equation_of_time.h"
+#include "app/dates/uni_dates.h"
+#include "astro/hebrew.h"
+#include "astro/lunar.h"
+#include "astro/seasons.h"
+#include "astro/sun.h"
+#include "dayview/ephemeris_texts.h"
+
+namespace velmo {
+
+DayAlmanac ComputeDayAlmanac(TDateTime day, double latitudeNorth, double longitudeWest)
+{
+    DayAlmanac a;
+    a.day = std::floor(day);
+    const TDateTime x = a.day;
+    int year = 0, month = 0, dayOfMonth = 0;
+    DecodeCivilDate(x, year, month, dayOfMonth);
+
+    a.julianDay = DateToJulianDay(x);
+    a.week = CivilWeekNumber(x);
+    a.dayOfYear = static_cast<int>(x - EncodeCivilDate(year, 1, 1)) + 1;
+
+    DecodeHebrewDate(x, a.hebrewYear, a.hebrewMonth, a.hebrewDay);
+
+    a.chinese = DecodeChineseDate(x);
+    a.chineseNewYear = ChineseNewYear(year);
+    const TChineseSign sign = ChineseSignOf(x);
+    a.animalBranch = sign.branch;
+    a.animalSince = sign.newYear;
+
+    a.zodiacIndex = ZodiacSignIndex(x);
+
+    a.sun = ComputeSunDay(x, latitudeNorth, longitudeWest, 0);
+    a.sunDistanceKm = std::round(SunDistanceAU(x) * AstronomicalUnitKm);
+    a.solarEclipse = NextEclipseAround(x, true);
+
+    a.moon = ComputeMoonDay(x, latitudeNorth, longitudeWest, 0);
+    a.illuminationPercent = RoundHalfEven(a.moon.illuminatedFraction * 100);
+    a.moonAgeDays = MoonAgeDays(x);
+
+    a.spring = SeasonStart(year, 1);
+    a.summer = SeasonStart(year, 2);
+    a.autumn = SeasonStart(year, 3);
+    a.winter = SeasonStart(year, 0);
+    a.easter = EasterSunday(year);
+    a.equationOfTimeMinutes = EquationOfTime(x);
+    return a;
+}
+
+} // namespace velmo

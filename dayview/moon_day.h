@@ -1,0 +1,28 @@
+#pragma once
+// The moon of one day as the almanac shows it: rising and setting, illumination and phase, the
+// main phases of the current lunation and the next lunar eclipse.
+#include "dayview/lunation_searches.h"
+#include "dayview/rise_set_day.h"
+
+#include "astro/phases.h"
+
+#include <QString>
+
+namespace velmo {
+
+struct TMoonDay {
+    TRiseSet rise; // universal time plus the display offset
+    TRiseSet set;
+    double illuminatedFraction = 0; // at 0 h universal time of the day
+    TMoonPhase phase = mpNew;
+    TLunationPhases phases; // universal time plus the display offset
+    TEclipseFound eclipse;  // universal time
+};
+
+// Latitude north positive, longitude WEST positive, in degrees; offsetDays is the display offset.
+TMoonDay ComputeMoonDay(TDateTime day, double latitude, double longitudeWest, double offsetDays);
+
+// The moonrise or moonset field: the clock time, or "Pas de lever" / "Pas de coucher".
+QString MoonEventText(const TRiseSet& event, bool rise, bool utc);
+
+} // namespace velmo

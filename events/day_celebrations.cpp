@@ -1,0 +1,31 @@
+#include "events/day_celebrations.h"
+
+#include "app/dates/uni_dates.h"
+#include "astro/hebrew.h"
+
+#include <exception>
+
+namespace velmo {
+
+TDayCelebrations ComputeDayCelebrations(TDateTime day, const QStringList& eventLines, const QStringList& firstNames,
+                                        const YearSettings& settings)
+{
+    YearSettings yearSettings = settings;
+    yearSettings.HebrewYear = HebrewYearOf(day);
+    const int year = DatePart(0, day);
+    const QStringList yearEvents = ajout_evenements(year, eventLines, yearSettings);
+    return {DayMemoText(yearEvents, firstNames, day), YearListLines(yearEvents, day), YearListTitle(year)};
+}
+
+std::optional<int> HebrewYearOf(TDateTime date)
+{
+    try {
+        int year = 0, month = 0, day = 0;
+        DecodeHebrewDate(date, year, month, day);
+        return year;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace velmo

@@ -1,0 +1,110 @@
+#pragma once
+// The celebrations tab: the year's list, the event files and their lines, the event editor with
+// its day-offset selector, and printing.
+#include "app/shell/app_state.h"
+#include "app/shell/day_view_controller.h"
+#include "events/event_entry.h"
+
+#include <QFrame>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace velmo {
+
+class CelebrationsPage : public QFrame, public TCelebrationFields {
+    Q_OBJECT
+public:
+    CelebrationsPage(AppState& state, DayView& dayView, QWidget* parent = nullptr);
+
+    // Reads the event files of the program folder into state.EventLines and lists them.
+    void GetEvents();
+    // Selects the Gregorian calendar in the event editor (start-up).
+    void ChooseGregorianCalendar();
+    // Header fields, the day's text and the year's list for the date.
+    void AddVELMO(TDateTime date) override;
+
+    // Event files.
+    void fetFilesChange();
+    // True when the key is discarded; Enter offers to create the typed file.
+    bool fetFilesKeyPress(QKeyEvent* event);
+    void CreateEventFile(const QString& name);
+    // The selected entry of fetFiles, -1 when none is (also when the user typed another name).
+    int SelectedFileIndex() const;
+
+    // Year list and lines.
+    void memo_fetesDblClick();
+    void persoEventsDblClick();
+
+    // Editor.
+    void chooseCalendar(int tag);
+    void persoEventsClick();
+    void AddEventClick(QPushButton* button);
+    void deleteEventClick();
+    void DescribeRule();
+    void ChangeDeltaDate(int tag);
+    void UpdateDeltaDays();
+    // The editor's controls read as choices.
+    EventChoice CurrentChoice() const;
+
+    // Printing; tests replace the printer (an empty source restores the default printer).
+    using TPrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+    void SetPrinterSource(TPrinterSource source);
+    void imprimer();
+
+    QLabel* LabelCelebrations;
+    QListWidget* memo_fetes;
+    QComboBox* fetFiles;
+    QListWidget* persoEvents;
+    QRadioButton* RadioGreg;
+    QRadioButton* RadioHebr;
+    QRadioButton* RadioDyna;
+    QComboBox* GeneGregJours;
+    QComboBox* GeneDynaJours;
+    QComboBox* GeneGregMois;
+    QComboBox* geneHebrMois;
+    QToolButton* DeltaDays1;
+    QToolButton* DeltaDays2;
+    QToolButton* DeltaDays3;
+    QToolButton* DeltaDays4;
+    QLabel* LabelDeltaDays;
+    QLabel* geneLblJours;
+    QPlainTextEdit* DynaDescription;
+    QLabel* Label20;
+    QLineEdit* genefet_ev;
+    QPushButton* AddEvent;
+    QPushButton* SaveEvent;
+    QPushButton* DeleteEvent;
+    QPushButton* Label10;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildYearList();
+    void BuildFileControls();
+    void BuildEditor();
+    void BuildDeltaDaysSelector();
+    void JumpToDay(const QString& day, const QString& month);
+    void CheckRadio(QRadioButton* button);
+    QString SelectedFilePath() const;
+    // Writes the lines to the selected file; shows the error and returns false on failure.
+    bool WriteSelectedFile(const QStringList& lines);
+    QStringList PersoLines() const;
+
+    AppState& state_;
+    DayView& dayView_;
+    TPrinterSource printerSource_;
+};
+
+} // namespace velmo

@@ -1,0 +1,113 @@
+// velmo year and velmo day on a temporary program folder.
+#include "common/text_file.h"
+#include "support/qstring_printer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMO_DATA_DIR "/Exemple.fet"), folder.filePath(QStringLiteral("Exemple.fet"))));
+        WriteTextLines(folder.filePath(QStringLiteral("Famille.fet")),
+                       {QStringLiteral("0512=Jean (1970)"), QStringLiteral("J106-07=Fête des voisins")});
+        WriteTextLines(folder.filePath(QStringLiteral("fetes.vlm")), {QStringLiteral("12/05=Achille"), QStringLiteral("13/05=Rolande")});
+        WriteTextLines(folder.filePath(QStringLiteral("velmo.ini")), {QStringLiteral("CheckUTC=True")});
+    }
+
+    RunResult Run(QStringList args)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VELMO_BINARY), args);
+        RunResult result;
+        if (!process.waitForFinished(60000))
+            return result;
+        result.status = process.exitCode();
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(CommandLineTest, YearListOfTheFolder)
+{
+    const RunResult run = Run({QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), folder.path()});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.first(), QStringLiteral("01/01 Jour de l'an (EXEMPLE)"));
+    for (const char* expected : {"31/03 Pâques (EXEMPLE)", "01/04 Lundi de Pâques (EXEMPLE)", "12/05 Jean (54 ans)",
+                                 "26/05 Fête des voisins (FAMILLE)", "26/05 Fêtes des mères", "07/01 Epiphanie (fête des rois)",
+                                 "03/10 Rosh Hashana (EXEMPLE)", "12/10 Yom Kippour (EXEMPLE)"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_TRUE(run.out.contains(QRegularExpression(QStringLiteral("^20/03 Printemps \\(03:\\d\\d:\\d\\d UTC\\)$"),
+                                                    QRegularExpression::MultilineOption)));
+}
+
+TEST_F(CommandLineTest, DayTextOfTheMemo)
+{
+    const RunResult run = Run({QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"), QStringLiteral("--folder"), folder.path()});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Nous fêtons les Achille\nJean (54 ans)\n \nDemain nous fêterons les Rolande\n\n"
+                                      "5 prochains évènements:\n"
+                                      "dim. 19/05 Pentecôte (EXEMPLE)\n"
+                                      "lun. 20/05 Lundi de Pentecôte (EXEMPLE)\n"
+                                      "dim. 26/05 Fête des voisins (FAMILLE)\n"
+                                      "dim. 26/05 Fêtes des mères\n"
+                                      "mer. 12/06 Chavouot (EXEMPLE)\n"));
+}
+
+TEST_F(CommandLineTest, BadCommandLinesExitWithStatusTwo)
+{
+    const QString dir = folder.path();
+    const QStringList cases[] = {
+        {QStringLiteral("year")},
+        {QStringLiteral("year"), QStringLiteral("abc")},
+        {QStringLiteral("year"), QStringLiteral("0")},
+        {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("2025")},
+        {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder")},
+        {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), dir + QStringLiteral("/absent")},
+        {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--couleur")},
+        {QStringLiteral("day")},
+        {QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-02-30")},
+        {QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-5-12")},
+        {QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"), QStringLiteral("extra")},
+    };
+    for (const QStringList& args : cases) {
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.status, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("(voir velmo "))) << run.err.toStdString();
+    }
+    // An event file that cannot be read (a broken link) is a failure of the work, not of the command line.
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("absent")), folder.filePath(QStringLiteral("Zut.fet"))));
+    const RunResult failed = Run({QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), dir});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, QStringLiteral("velmo year : Impossible de lire le fichier Zut.fet : fichier introuvable\n"));
+    for (const char* command : {"year", "day"}) {
+        const RunResult help = Run({QString::fromUtf8(command), QStringLiteral("--help")});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage : velmo ") + QString::fromUtf8(command))) << command;
+    }
+}
+
+} // namespace
+} // namespace velmo

@@ -1,0 +1,289 @@
+#include "app/ui/shell_fixture.h"
+
+#include "app/ui/parameters_page.h"
+#include "common/unit_strings.h"
+#include "dayview/ui/day_panel.h"
+#include "dayview/ui/ephemeris_page.h"
+#include "events/ui/celebrations_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QTest>
+
+#include <functional>
+
+namespace velmo {
+namespace {
+
+class MainWindowTest : public testing::ShellFixture {
+protected:
+    TFormMain& StartWith(const QStringList& settings)
+    {
+        CopyAllData();
+        WriteSettings(settings);
+        TFormMain& w = Start();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        return w;
+    }
+    bool HasPlacement() const
+    {
+        const QStringList lines = SettingsLines();
+        return lines.contains(QStringLiteral("Maximized=False")) && !lines.filter(QRegularExpression("^Left=-?\\d+$")).isEmpty() &&
+               !lines.filter(QRegularExpression("^Width=\\d+$")).isEmpty() &&
+               !lines.filter(QRegularExpression("^Height=\\d+$")).isEmpty() &&
+               !lines.filter(QRegularExpression("^Top=-?\\d+$")).isEmpty();
+    }
+};
+
+TEST_F(MainWindowTest, TabsShowTheirPagesAndRememberTheChoice)
+{
+    TFormMain& w = StartWith({"Page=1"});
+    struct Case {
+        QRadioButton* radio;
+        QWidget* page;
+        bool dayView;
+        const char* stored;
+    };
+    const Case cases[] = {{w.Radio4, w.Panel4, true, "Page=4"}, {w.Radio3, w.Panel3, false, "Page=3"},
+                          {w.Radio2, w.Panel2, true, "Page=2"}, {w.Radio0, w.Panel0, false, "Page=0"},
+                          {w.Radio1, w.Panel1, true, "Page=1"}};
+    for (const Case& c : cases) {
+        w.PanelVelmo->ChangeDay->SetPosition(5);
+        QTest::mouseClick(c.radio, Qt::LeftButton);
+        EXPECT_TRUE(c.page->isVisible()) << c.stored;
+        for (QWidget* other : {static_cast<QWidget*>(w.Panel0), static_cast<QWidget*>(w.Panel3),
+                               static_cast<QWidget*>(w.Panel4)}) {
+            if (other != c.page) {
+                EXPECT_FALSE(other->isVisible()) << c.stored;
+            }
+        }
+        EXPECT_EQ(w.PanelVelmo->isVisible(), c.dayView);
+        EXPECT_EQ(w.PanelMain->isVisible(), c.dayView);
+        EXPECT_EQ(w.jjulien->isVisible(), c.dayView);
+        EXPECT_EQ(w.PanelVelmo->ChangeDay->Position(), 0);
+        EXPECT_EQ(SettingsLines().first(), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(MainWindowTest, ParameterChangesAreStoredAtOnce)
+{
+    TFormMain& w = StartWith({"Page=4", "Login=moi"});
+    ParametersPage* p = w.Panel4;
+    p->Login->clear();
+    EXPECT_TRUE(SettingsLines().filter(QStringLiteral("Login")).isEmpty());
+    p->Password->setText(QStringLiteral("secret"));
+    EXPECT_TRUE(SettingsLines().contains("Password=" + EncodePassword(QStringLiteral("secret"))));
+    QTest::mouseClick(p->CloseToTray, Qt::LeftButton);
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("CloseToTray=False")));
+    EXPECT_FALSE(w.StTrayIcon1()->CloseToTray);
+    p->SNTPServer->setCurrentIndex(3);
+    emit p->SNTPServer->activated(3);
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("SNTPServer=3")));
+
+    const int lyon = p->ville->findText(QStringLiteral("Lyon (France)"));
+    p->ville->setCurrentIndex(lyon);
+    emit p->ville->activated(lyon);
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("Ville=Lyon (France)")));
+    EXPECT_NEAR(w.State().CityLatitude, 45 + 45 / 60.0, 1e-9);
+}
+
+TEST_F(MainWindowTest, ClockOptionsChangeTheOffsetAndRefresh)
+{
+    TFormMain& w = StartWith({"Page=4"});
+    struct Case {
+        QCheckBox* box;
+        int offset;
+        const char* stored;
+    };
+    const Case cases[] = {{w.Panel4->Dailing, 2, "Dailing=True"},
+                          {w.Panel4->CheckUTC, 1, "CheckUTC=True"},
+                          {w.Panel4->Dailing, 0, "Dailing=False"}};
+    for (const Case& c : cases) {
+        w.PanelVelmo->gjour->setCurrentIndex(0); // picked 1 June: the refresh takes it
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        EXPECT_EQ(w.State().OffsetHours, c.offset) << c.stored;
+        EXPECT_TRUE(SettingsLines().contains(QString::fromLatin1(c.stored)));
+        EXPECT_EQ(w.State().SelectedDate, EncodeCivilDate(2024, 6, 1));
+        w.ShowGregorianDate(EncodeCivilDate(2024, 6, 15));
+    }
+}
+
+TEST_F(MainWindowTest, CityAndClockOptionsRefreshTheAlmanacAtOnce)
+{
+    // Saturday 15 June 2024; Paris is one hour east of Greenwich in standard time.
+    TFormMain& w = StartWith({"Page=4"});
+    ParametersPage* p = w.Panel4;
+    const auto chooseCity = [p](const char* name) {
+        const int index = p->ville->findText(QString::fromUtf8(name));
+        p->ville->setCurrentIndex(index);
+        emit p->ville->activated(index);
+    };
+    struct Step {
+        std::function<void()> act;
+        const char* sunrise;
+    };
+    const Step steps[] = {
+        {[] {}, "04:46:"},
+        {[&] { QTest::mouseClick(p->Dailing, Qt::LeftButton); }, "05:46:"},
+        {[&] { QTest::mouseClick(p->CheckUTC, Qt::LeftButton); }, "04:46: UTC"},
+        {[&] { QTest::mouseClick(p->Dailing, Qt::LeftButton); }, "03:46: UTC"},
+        {[&] { chooseCity("Brest (France)"); }, "04:16: UTC"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const QString shown = w.Panel1->soleil_lever->text();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(step.sunrise).left(6))) << shown.toStdString();
+        EXPECT_EQ(shown.endsWith(QStringLiteral(" UTC")), QString::fromUtf8(step.sunrise).endsWith(" UTC"));
+    }
+}
+
+TEST_F(MainWindowTest, BrowseStoresTheChosenProgramAndHelpOpensThePage)
+{
+    TFormMain& w = StartWith({"Page=4"});
+    QString filter;
+    TFormMain::SetOpenDialogHook([&](QWidget*, const QString&, const QString& f) {
+        filter = f;
+        return QStringLiteral("/usr/bin/libreoffice");
+    });
+    QTest::mouseClick(w.Panel4->ButtonBrowse, Qt::LeftButton);
+    TFormMain::SetOpenDialogHook([](QWidget*, const QString&, const QString&) { return QString(); });
+    QTest::mouseClick(w.Panel4->ButtonBrowse, Qt::LeftButton);
+    TFormMain::SetOpenDialogHook(nullptr);
+    EXPECT_EQ(w.Panel4->oOo->text(), QStringLiteral("/usr/bin/libreoffice"));
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("oOo=/usr/bin/libreoffice")));
+    EXPECT_FALSE(filter.contains(QStringLiteral("exe")));
+
+    QTest::mouseClick(w.Panel4->ButtonHelp, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{Folder() + QStringLiteral("velmo_help.htm")});
+}
+
+TEST_F(MainWindowTest, CloseBeforeTheIconIsActiveEndsTheProgram)
+{
+    TFormMain& w = StartWith({"Page=1", "CloseToTray=True"});
+    QSignalSpy quit(&w, &TFormMain::QuitPosted);
+    w.resize(820, 600);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(w.State().Settings);
+    EXPECT_TRUE(w.State().Cities.isEmpty());
+    EXPECT_FALSE(w.TimerTime->isActive());
+    EXPECT_FALSE(w.TimerStart->isActive());
+    EXPECT_TRUE(HasPlacement());
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("Width=820")));
+    // The start timer after the close ends the program too.
+    w.TimerStartTimer();
+    EXPECT_EQ(quit.count(), 2);
+}
+
+TEST_F(MainWindowTest, UnwritableSettingsFileStillLetsTheProgramEnd)
+{
+    for (const bool quitter : {false, true}) {
+        TFormMain& w = StartWith({"Page=1", "CloseToTray=True"});
+        QSignalSpy quit(&w, &TFormMain::QuitPosted);
+        // A folder in place of the settings file: every write fails from now on.
+        ASSERT_TRUE(QFile::remove(IniPath()));
+        ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("velmo.ini")));
+        if (quitter)
+            w.Quitter1->trigger();
+        else
+            w.close();
+        EXPECT_EQ(quit.count(), 1) << quitter;
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(w.State().Settings);
+        EXPECT_FALSE(w.TimerTime->isActive());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("velmo.ini"))) << messages[0].toStdString();
+        window.reset();
+        messages.clear();
+        ASSERT_TRUE(QDir(Folder()).rmdir(QStringLiteral("velmo.ini")));
+        for (const char* name : {"villes.vlm", "servers.vlm", "fetes.vlm"})
+            QFile::remove(Folder() + name);
+    }
+}
+
+TEST_F(MainWindowTest, IconActivationIsRetriedUntilANotificationAreaExists)
+{
+    TFormMain& w = StartWith({"Page=1"});
+    w.TimerStartTimer();
+    EXPECT_FALSE(w.StTrayIcon1()->Active());
+    EXPECT_TRUE(w.TimerStart->isActive());
+    EXPECT_EQ(w.TimerStart->interval(), 5000);
+    EXPECT_TRUE(messages.isEmpty());
+    trayAvailable = true;
+    w.TimerStartTimer();
+    EXPECT_TRUE(w.StTrayIcon1()->Active());
+    EXPECT_FALSE(w.TimerStart->isActive());
+}
+
+TEST_F(MainWindowTest, CloseWithTheIconActiveHidesToTheTrayUnlessTheOptionIsOff)
+{
+    for (const bool closeToTray : {true, false}) {
+        TFormMain& w = StartWith({"Page=1", closeToTray ? "CloseToTray=True" : "CloseToTray=False"});
+        QSignalSpy quit(&w, &TFormMain::QuitPosted);
+        trayAvailable = true;
+        w.TimerStartTimer();
+        ASSERT_TRUE(w.StTrayIcon1()->Active());
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(bool(w.State().Settings), closeToTray);
+        EXPECT_EQ(quit.count(), closeToTray ? 0 : 1);
+        EXPECT_EQ(HasPlacement(), !closeToTray);
+        if (closeToTray) {
+            w.Agrandir1->trigger();
+            EXPECT_TRUE(w.isVisible());
+            w.close();
+            w.StTrayIcon1Click(Qt::RightButton);
+            EXPECT_FALSE(w.isVisible());
+            w.StTrayIcon1Click(Qt::LeftButton);
+            EXPECT_TRUE(w.isVisible());
+        }
+        window.reset();
+        QFile::remove(IniPath());
+        QFile::remove(Folder() + "villes.vlm");
+        QFile::remove(Folder() + "servers.vlm");
+        QFile::remove(Folder() + "fetes.vlm");
+    }
+}
+
+TEST_F(MainWindowTest, MinimiseHidesToTheTrayOnlyWhileTheIconIsActive)
+{
+    TFormMain& w = StartWith({"Page=1"});
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    w.StTrayIcon1()->RestoreApplication();
+    trayAvailable = true;
+    w.TimerStartTimer();
+    w.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    w.Agrandir1->trigger();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+}
+
+TEST_F(MainWindowTest, QuitterWritesThePlacementAndEndsTheProgram)
+{
+    TFormMain& w = StartWith({"Page=1", "CloseToTray=True"});
+    QSignalSpy quit(&w, &TFormMain::QuitPosted);
+    trayAvailable = true;
+    w.TimerStartTimer();
+    w.close();
+    ASSERT_FALSE(w.isVisible());
+    w.Quitter1->trigger();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(w.State().Settings);
+    EXPECT_FALSE(w.TimerTime->isActive());
+    EXPECT_TRUE(HasPlacement());
+}
+
+} // namespace
+} // namespace velmo

@@ -1,0 +1,349 @@
+// The celebrations tab on a temporary program folder: event files, the editor, the year list.
+#include "app/dates/uni_dates.h"
+#include "app/ini.h"
+#include "common/text_file.h"
+#include "common/ui/message_box.h"
+#include "events/ui/celebrations_page.h"
+#include "events/ui/event_row_delegate.h"
+#include "support/fake_day_pickers.h"
+#include "support/qstring_printer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+class CelebrationsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        state.ProgramFolder = folder.path() + u'/';
+        state.Updating = false;
+        state.CheckUTC = true;
+        state.SelectedDate = EncodeCivilDate(2024, 5, 12);
+        pickers.picked = state.SelectedDate;
+        page = std::make_unique<CelebrationsPage>(state, view);
+        view.Attach(&pickers, nullptr, page.get());
+        SetMsgBoxHook([this](const QString& message, int, const QString&) {
+            messages << message;
+            return answer;
+        });
+    }
+    void TearDown() override { SetMsgBoxHook({}); }
+
+    void WriteFile(const QString& name, const QStringList& lines) { WriteTextLines(state.DataPath(name), lines); }
+    QStringList FileLines(const QString& name) { return ReadTextLines(state.DataPath(name)); }
+    QStringList Items(const QListWidget* list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    void TypeName(const QString& keys)
+    {
+        page->fetFiles->lineEdit()->clear();
+        QTest::keyClicks(page->fetFiles->lineEdit(), keys);
+    }
+    void ClickLine(int row)
+    {
+        QListWidget* list = page->persoEvents;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void Choose(QComboBox* list, int index)
+    {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    void Refresh() { view.SetDate(); }
+
+    QTemporaryDir folder;
+    AppState state;
+    TDayViewController view{state};
+    TFakeDayPickers pickers;
+    std::unique_ptr<CelebrationsPage> page;
+    QStringList messages;
+    int answer = IDYES;
+};
+
+TEST_F(CelebrationsPageTest, CreatesAndDeletesFilesOnlyInsideTheFolder)
+{
+    page->persoEvents->addItem(QStringLiteral("ancienne ligne"));
+    page->GetEvents();
+    EXPECT_EQ(page->fetFiles->count(), 0);
+    EXPECT_TRUE(state.EventLines.isEmpty());
+    EXPECT_EQ(Items(page->persoEvents), QStringList{QStringLiteral("ancienne ligne")});
+
+    TypeName(QStringLiteral("Fam0il.le/"));
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Famille"));
+    QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Créer le fichier Famille.fet?")});
+    ASSERT_TRUE(QFile::exists(state.DataPath(QStringLiteral("Famille.fet"))));
+    EXPECT_TRUE(FileLines(QStringLiteral("Famille.fet")).isEmpty());
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Famille.fet"));
+    EXPECT_EQ(page->SelectedFileIndex(), 0);
+
+    messages.clear();
+    TypeName(QStringLiteral("Famille"));
+    QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_Return); // exists already: nothing asked
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Pasted names reach neither another folder nor refused characters.
+    for (const QString& pasted : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("Noël")}) {
+        messages.clear();
+        page->fetFiles->lineEdit()->clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(page->fetFiles->currentText(), pasted);
+        QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_Return);
+        page->deleteEventClick();
+        EXPECT_EQ(messages.size(), 2) << pasted.toStdString();
+        EXPECT_TRUE(messages.value(0).startsWith(QStringLiteral("Nom de fichier refusé")));
+    }
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/../x.fet")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Famille.fet")});
+
+    WriteFile(QStringLiteral("Autre.fet"), {QStringLiteral("0101=A")});
+    answer = IDNO;
+    messages.clear();
+    TypeName(QStringLiteral("Famille"));
+    page->DeleteEvent->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Supprimer le fichier Famille.fet?")});
+    EXPECT_TRUE(QFile::exists(state.DataPath(QStringLiteral("Famille.fet"))));
+
+    answer = IDYES;
+    TypeName(QStringLiteral("Famille"));
+    const int refreshes = pickers.refreshes;
+    page->DeleteEvent->click();
+    EXPECT_FALSE(QFile::exists(state.DataPath(QStringLiteral("Famille.fet"))));
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Autre.fet")); // the first remaining file
+    EXPECT_EQ(state.EventLines, QStringList{QStringLiteral("0101=A (AUTRE)")});
+    EXPECT_GT(pickers.refreshes, refreshes);
+}
+
+// Keys reach the focused drop-down list itself, as the window system delivers them, and no
+// completion adds an existing file's name to what the user types.
+TEST_F(CelebrationsPageTest, KeysTypedInTheFocusedFileListAreFilteredAndEnterCreates)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A")});
+    WriteFile(QStringLiteral("Amis.fet"), {});
+    page->GetEvents();
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->fetFiles->setFocus();
+    ASSERT_TRUE(page->fetFiles->lineEdit()->hasFocus());
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {{"Fam0il.le/", "Famille"}, {"Fam", "Fam"}, {"Ami", "Ami"}};
+    for (const auto& c : cases) {
+        page->fetFiles->lineEdit()->clear();
+        QTest::keyClicks(page->fetFiles, QString::fromUtf8(c.keys));
+        EXPECT_EQ(page->fetFiles->currentText(), QString::fromUtf8(c.shown)) << c.keys;
+        EXPECT_EQ(page->SelectedFileIndex(), -1) << c.keys;
+    }
+    QTest::keyClick(page->fetFiles, Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Créer le fichier Ami.fet?")});
+    EXPECT_TRUE(QFile::exists(state.DataPath(QStringLiteral("Ami.fet"))));
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Ami.fet"));
+
+    messages.clear();
+    page->fetFiles->lineEdit()->clear();
+    QTest::keyClicks(page->fetFiles, QStringLiteral("Famille"));
+    page->DeleteEvent->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Supprimer le fichier Famille.fet?")});
+    EXPECT_FALSE(QFile::exists(state.DataPath(QStringLiteral("Famille.fet"))));
+}
+
+TEST_F(CelebrationsPageTest, RememberedPositionPastTheEndSelectsNothing)
+{
+    WriteFile(QStringLiteral("A.fet"), {QStringLiteral("0101=a")});
+    WriteFile(QStringLiteral("B.fet"), {QStringLiteral(""), QStringLiteral("0202=b")});
+    page->GetEvents();
+    page->fetFiles->setCurrentIndex(1);
+    EXPECT_EQ(Items(page->persoEvents), (QStringList{QString(), QStringLiteral("0202=b")}));
+    EXPECT_EQ(state.EventLines, (QStringList{QStringLiteral("0101=a (A)"), QStringLiteral(" (B)"), QStringLiteral("0202=b (B)")}));
+    QFile::remove(state.DataPath(QStringLiteral("B.fet")));
+    page->GetEvents();
+    EXPECT_EQ(page->SelectedFileIndex(), -1);
+    EXPECT_EQ(page->fetFiles->count(), 1);
+}
+
+TEST_F(CelebrationsPageTest, AddReplaceAndDeleteLines)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0512=Jean (1970)"), QStringLiteral("1225=Noël")});
+    page->GetEvents();
+    page->ChooseGregorianCalendar();
+    Refresh();
+
+    // 29 February is accepted and sorted into place; 30 February is refused.
+    Choose(page->GeneGregJours, 28);
+    Choose(page->GeneGregMois, 1);
+    page->genefet_ev->setText(QStringLiteral("Bissextile"));
+    EXPECT_EQ(page->DynaDescription->toPlainText(), QStringLiteral("Le 29ème jour du mois de février"));
+    page->AddEvent->click();
+    const QStringList afterAdd{QStringLiteral("0229=Bissextile"), QStringLiteral("0512=Jean (1970)"), QStringLiteral("1225=Noël")};
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), afterAdd);
+    EXPECT_EQ(Items(page->persoEvents), afterAdd);
+    EXPECT_TRUE(page->persoEvents->selectedItems().isEmpty());
+    Choose(page->GeneGregJours, 29);
+    page->AddEvent->click();
+    page->SaveEvent->click(); // no line selected
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), afterAdd);
+
+    // A character the file cannot hold is refused with a message.
+    Choose(page->GeneGregJours, 0);
+    page->genefet_ev->setText(QStringLiteral("Fête ✓"));
+    page->AddEvent->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), afterAdd);
+
+    // Clicking a line loads it; Remplacer writes the edited line in its place.
+    ClickLine(1);
+    EXPECT_TRUE(page->RadioGreg->isChecked());
+    EXPECT_EQ(page->GeneGregJours->currentIndex(), 11);
+    EXPECT_EQ(page->GeneGregMois->currentIndex(), 4);
+    EXPECT_EQ(page->genefet_ev->text(), QStringLiteral("Jean (1970)"));
+    page->genefet_ev->setText(QStringLiteral("Jeanne (1971)"));
+    page->SaveEvent->click();
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet"))[1], QStringLiteral("0512=Jeanne (1971)"));
+    EXPECT_TRUE(pickers.dayText.contains(QStringLiteral("Jeanne (53 ans)")));
+
+    ClickLine(0);
+    page->DeleteEvent->click();
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), (QStringList{QStringLiteral("0512=Jeanne (1971)"), QStringLiteral("1225=Noël")}));
+}
+
+TEST_F(CelebrationsPageTest, WriteErrorIsShownAndNothingElseChanges)
+{
+    // An event file whose real place refuses new files: the rewrite cannot even start.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/version"), state.DataPath(QStringLiteral("Systeme.fet"))));
+    page->GetEvents();
+    const QStringList before = Items(page->persoEvents);
+    ASSERT_EQ(before.size(), 1);
+    Choose(page->GeneGregJours, 0);
+    Choose(page->GeneGregMois, 0);
+    page->genefet_ev->setText(QStringLiteral("Nouvel an"));
+    const int refreshes = pickers.refreshes;
+    page->AddEvent->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(FileLines(QStringLiteral("Systeme.fet")), before);
+    EXPECT_EQ(pickers.refreshes, refreshes);
+}
+
+TEST_F(CelebrationsPageTest, RuleEditorDescribesAndWritesTheRule)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("HEB0715=Souccot")});
+    page->GetEvents();
+    page->ChooseGregorianCalendar();
+    page->RadioDyna->click();
+    EXPECT_FALSE(page->GeneDynaJours->isHidden());
+    EXPECT_TRUE(page->GeneGregJours->isHidden());
+    Choose(page->GeneDynaJours, 1);
+    Choose(page->GeneGregMois, 5);
+    QTest::mouseClick(page->DeltaDays3, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(page->DeltaDays2, Qt::LeftButton);
+    EXPECT_EQ(state.DeltaDays, -7);
+    EXPECT_EQ(page->LabelDeltaDays->text(), QStringLiteral("-7"));
+    EXPECT_EQ(page->DynaDescription->toPlainText(), QStringLiteral("Le dernier dimanche du mois de mai"));
+    EXPECT_FALSE(page->DynaDescription->isHidden());
+    page->genefet_ev->setText(QStringLiteral("Fête des voisins"));
+    page->AddEvent->click();
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")),
+              (QStringList{QStringLiteral("HEB0715=Souccot"), QStringLiteral("J106-07=Fête des voisins")}));
+    EXPECT_TRUE(Items(page->memo_fetes).contains(QStringLiteral("26/05 Fête des voisins (FAMILLE)")));
+    EXPECT_EQ(page->LabelCelebrations->text(), QStringLiteral("Liste des évènements de l'année 2024 :"));
+
+    ClickLine(0); // a Hebrew line
+    EXPECT_TRUE(page->RadioHebr->isChecked());
+    EXPECT_FALSE(page->geneHebrMois->isHidden());
+    EXPECT_EQ(page->geneHebrMois->currentIndex(), 6);
+    EXPECT_EQ(page->GeneGregJours->currentIndex(), 14);
+    EXPECT_TRUE(page->DynaDescription->isHidden());
+
+    ClickLine(1);
+    EXPECT_TRUE(page->RadioDyna->isChecked());
+    EXPECT_EQ(state.DeltaDays, -7);
+    EXPECT_EQ(page->DynaDescription->toPlainText(), QStringLiteral("Le dernier dimanche du mois de mai"));
+}
+
+// Every description can be read to its end: either its lines fit in the box or it scrolls.
+TEST_F(CelebrationsPageTest, RuleDescriptionIsReadableToItsEnd)
+{
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    page->RadioDyna->click();
+    const struct {
+        int rule;
+        int month;
+        int deltaDays;
+        const char* description;
+    } cases[] = {
+        {4, 8, -95, "13 semaines et 4 jours avant le premier mercredi du mois de septembre"},
+        {1, 5, -10, "Une semaine et 3 jours avant le premier dimanche du mois de juin"},
+        {4, 8, -7, "Le dernier mercredi du mois d'août"},
+        {0, 8, 0, "Le jour de pâques"},
+    };
+    QPlainTextEdit* box = page->DynaDescription;
+    for (const auto& c : cases) {
+        Choose(page->GeneDynaJours, c.rule);
+        Choose(page->GeneGregMois, c.month);
+        state.DeltaDays = c.deltaDays;
+        page->DescribeRule();
+        QApplication::processEvents();
+        EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.description));
+        const double textHeight = box->document()->size().height() * box->fontMetrics().lineSpacing() + 2 * box->document()->documentMargin();
+        const bool fits = textHeight <= box->viewport()->height();
+        EXPECT_TRUE(fits || box->verticalScrollBar()->isVisibleTo(box)) << c.description;
+    }
+}
+
+TEST_F(CelebrationsPageTest, YearListJumpsToItsDayAndDrawsItsRows)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0704=Anniversaire (2000)")});
+    page->GetEvents();
+    Refresh();
+    QListWidget* list = page->memo_fetes;
+    const int row = Items(list).indexOf(QStringLiteral("04/07 Anniversaire (24 ans)"));
+    ASSERT_GE(row, 0);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    list->scrollToItem(list->item(row));
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(pickers.picked, EncodeCivilDate(2024, 7, 4));
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(2024, 7, 4));
+    EXPECT_FALSE(state.Updating);
+
+    list->setCurrentRow(0);
+    list->scrollToTop();
+    const QImage image = list->viewport()->grab().toImage();
+    const auto colourAt = [&](int r) { return image.pixelColor(list->visualItemRect(list->item(r)).topRight() + QPoint(-3, 1)); };
+    EXPECT_EQ(list->visualItemRect(list->item(0)).height(), 13);
+    EXPECT_EQ(colourAt(0), RowBackground(0, true));
+    EXPECT_EQ(colourAt(1), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(colourAt(2), QColor(0xEF, 0xF1, 0xF5));
+}
+
+} // namespace
+} // namespace velmo
