@@ -1,8 +1,9 @@
 #pragma once
 // The program's errors. Every exception it raises is an EVelmoError: a code and the values its
 // message needs. The sentence a user reads, in French, is chosen from the code in one place
-// (ErrorMessage, error_message.h); what() is that sentence too, except for the almanac
-// computations, whose what() keeps their fixed English texts.
+// (ErrorMessage, error_message.h). what() is that sentence too, unless the thrower gives a fixed
+// technical text: the almanac computations and the conversions of text to numbers keep the
+// English texts their callers and tests know ("Invalid day", "'x' is not a valid integer value").
 #include <stdexcept>
 #include <string>
 #include <vector>
