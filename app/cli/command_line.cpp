@@ -19,7 +19,7 @@ void RefuseCommandLine(const std::string& explanation)
     throw EVelmoError(TErrorCode::BadCommandLine, {explanation});
 }
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TOptionSpec>& specs,
+TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TKnownOption>& known,
                               std::size_t maxPositional)
 {
     TCommandLine line;
@@ -29,8 +29,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::v
             line.help = true;
             return line;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const TOptionSpec& s) { return s.name == arg; });
-        if (spec == specs.end()) {
+        const auto option = std::find_if(known.begin(), known.end(), [&](const TKnownOption& o) { return o.name == arg; });
+        if (option == known.end()) {
             if (arg.rfind('-', 0) == 0)
                 RefuseCommandLine("option inconnue « " + arg + " »");
             if (line.positional.size() >= maxPositional)
@@ -41,7 +41,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::v
         if (line.Has(arg))
             RefuseCommandLine("l'option " + arg + " est donnée deux fois");
         std::string value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
                 RefuseCommandLine("valeur manquante après " + arg);
             value = args[++i];

@@ -11,7 +11,7 @@
 
 namespace velmo {
 
-struct TOptionSpec {
+struct TKnownOption {
     std::string name;   // "--date"
     bool takesValue = true;
 };
@@ -27,7 +27,7 @@ struct TCommandLine {
 
 // Refuses an unknown option, an option given twice, a missing value (an option in its place
 // counts as missing) and more positional arguments than maxPositional.
-TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TOptionSpec>& specs,
+TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TKnownOption>& known,
                               std::size_t maxPositional = 0);
 
 // Throws the refusal of a command line with the given explanation.
