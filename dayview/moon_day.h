@@ -1,10 +1,9 @@
 #pragma once
 // The moon of one day as the almanac shows it: rising and setting, illumination and phase, the
 // main phases of the current lunation and the next lunar eclipse.
+#include "astro/phases.h"
 #include "dayview/lunation_searches.h"
 #include "dayview/rise_set_day.h"
-
-#include "astro/phases.h"
 
 #include <QString>
 

@@ -4,16 +4,9 @@
 #include <cmath>
 
 #include "app/cli/command_line.h"
-#include "common/errors/error.h"
-#include "common/errors/error_message.h"
 
 namespace velmo {
 namespace {
-
-[[noreturn]] void Fail(const std::string& message)
-{
-    RefuseCommandLine(message);
-}
 
 double ParseDegrees(const std::string& option, const std::string& text, double limit)
 {
@@ -21,35 +14,11 @@ double ParseDegrees(const std::string& option, const std::string& text, double l
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
-        Fail(option + " attend un nombre de degrés décimaux, pas « " + text + " »");
+        RefuseCommandLine(option + " attend un nombre de degrés décimaux, pas « " + text + " »");
     if (std::fabs(value) > limit)
-        Fail(option + " doit être compris entre -" + std::to_string(static_cast<int>(limit)) + " et "
+        RefuseCommandLine(option + " doit être compris entre -" + std::to_string(static_cast<int>(limit)) + " et "
              + std::to_string(static_cast<int>(limit)) + ", pas « " + text + " »");
     return value;
-}
-
-bool ParseWholeNumber(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
-TDateTime ParseDay(const std::string& option, const std::string& text)
-{
-    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
-    int year = 0, month = 0, day = 0;
-    if (!shaped || !ParseWholeNumber(text.substr(0, 4), year) || !ParseWholeNumber(text.substr(5, 2), month)
-        || !ParseWholeNumber(text.substr(8, 2), day))
-        Fail(option + " attend une date AAAA-MM-JJ, pas « " + text + " »");
-    if (year < kFirstAlmanacYear || year > kLastAlmanacYear)
-        Fail("la date « " + text + " » sort de la période prise en charge, " + std::to_string(kFirstAlmanacYear)
-             + " à " + std::to_string(kLastAlmanacYear));
-    try {
-        return EncodeCivilDate(year, month, day);
-    } catch (const EConvertError& error) {
-        Fail("la date « " + text + " » n'existe pas (" + ErrorMessage(error) + ")");
-    }
 }
 
 } // namespace
@@ -64,26 +33,26 @@ AlmanacOptions ParseAlmanacOptions(const std::vector<std::string>& args)
         return options;
     options.json = line.Has("--json");
     if (line.Has("--date") && line.Has("--from"))
-        Fail("--date et --from ne peuvent pas être donnés ensemble");
+        RefuseCommandLine("--date et --from ne peuvent pas être donnés ensemble");
     if (!line.Has("--date") && !line.Has("--from"))
-        Fail("la date manque : --date AAAA-MM-JJ ou --from AAAA-MM-JJ");
+        RefuseCommandLine("la date manque : --date AAAA-MM-JJ ou --from AAAA-MM-JJ");
     const std::string dayOption = line.Has("--date") ? "--date" : "--from";
-    options.firstDay = ParseDay(dayOption, line.Value(dayOption));
+    options.firstDay = ParseIsoDay(dayOption, line.Value(dayOption), kFirstAlmanacYear, kLastAlmanacYear);
     if (line.Has("--days")) {
         if (!ParseWholeNumber(line.Value("--days"), options.days) || options.days < 1)
-            Fail("--days attend un nombre de jours entier positif, pas « " + line.Value("--days") + " »");
+            RefuseCommandLine("--days attend un nombre de jours entier positif, pas « " + line.Value("--days") + " »");
     }
     if (!line.Has("--lat"))
-        Fail("la latitude manque : --lat DEG");
+        RefuseCommandLine("la latitude manque : --lat DEG");
     options.latitudeNorth = ParseDegrees("--lat", line.Value("--lat"), 90);
     if (!line.Has("--lon"))
-        Fail("la longitude manque : --lon DEG");
+        RefuseCommandLine("la longitude manque : --lon DEG");
     options.longitudeEast = ParseDegrees("--lon", line.Value("--lon"), 180);
     if (line.Has("--days") && line.Has("--date"))
-        Fail("--days s'emploie avec --from, pas avec --date");
+        RefuseCommandLine("--days s'emploie avec --from, pas avec --date");
     const TDateTime lastAllowed = EncodeCivilDate(kLastAlmanacYear, 12, 31);
     if (options.firstDay + (options.days - 1) > lastAllowed)
-        Fail("le dernier jour demandé dépasse le 31/12/" + std::to_string(kLastAlmanacYear));
+        RefuseCommandLine("le dernier jour demandé dépasse le 31/12/" + std::to_string(kLastAlmanacYear));
     return options;
 }
 

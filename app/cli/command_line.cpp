@@ -4,6 +4,7 @@
 #include "common/errors/error_message.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 namespace velmo {
@@ -17,6 +18,30 @@ std::string TCommandLine::Value(const std::string& name) const
 void RefuseCommandLine(const std::string& explanation)
 {
     throw EVelmoError(TErrorCode::BadCommandLine, {explanation});
+}
+
+bool ParseWholeNumber(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+TDateTime ParseIsoDay(const std::string& option, const std::string& text, int firstYear, int lastYear)
+{
+    const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    int year = 0, month = 0, day = 0;
+    if (!shaped || !ParseWholeNumber(text.substr(0, 4), year) || !ParseWholeNumber(text.substr(5, 2), month)
+        || !ParseWholeNumber(text.substr(8, 2), day))
+        RefuseCommandLine(option + " attend une date AAAA-MM-JJ, pas « " + text + " »");
+    if (year < firstYear || year > lastYear)
+        RefuseCommandLine("la date « " + text + " » sort de la période prise en charge, " + std::to_string(firstYear)
+                          + " à " + std::to_string(lastYear));
+    try {
+        return EncodeCivilDate(year, month, day);
+    } catch (const EConvertError& error) {
+        RefuseCommandLine("la date « " + text + " » n'existe pas (" + ErrorMessage(error) + ")");
+    }
 }
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TKnownOption>& known,
@@ -57,18 +82,15 @@ int RunCommand(const std::string& command, std::ostream& out, std::ostream& err,
     try {
         body();
         return ExitSuccess;
-    } catch (const EVelmoError& error) {
-        out.flush();
-        err << program << " : " << ErrorMessage(error);
-        if (error.Code() != TErrorCode::BadCommandLine) {
-            err << '\n';
-            return ExitFailure;
-        }
-        err << " (voir " << program << " --help)\n";
-        return ExitBadCommand;
     } catch (const std::exception& error) {
         out.flush();
-        err << program << " : " << ErrorMessage(error) << '\n';
+        err << program << " : " << ErrorMessage(error);
+        const auto* own = dynamic_cast<const EVelmoError*>(&error);
+        if (own && own->Code() == TErrorCode::BadCommandLine) {
+            err << " (voir " << program << " --help)\n";
+            return ExitBadCommand;
+        }
+        err << '\n';
         return ExitFailure;
     }
 }

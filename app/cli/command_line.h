@@ -3,6 +3,8 @@
 // words as positional arguments, "--help" (or "-h") anywhere asking for the help text. A command
 // line that cannot be used is refused with one French sentence (EVelmoError,
 // TErrorCode::BadCommandLine).
+#include "astro/calendar.h"
+
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -32,6 +34,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::v
 
 // Throws the refusal of a command line with the given explanation.
 [[noreturn]] void RefuseCommandLine(const std::string& explanation);
+
+// A whole decimal number and nothing else (no blank, no "+").
+bool ParseWholeNumber(const std::string& text, int& value);
+// The day of a value "YYYY-MM-DD" (Julian calendar before 15 October 1582) in the years
+// firstYear..lastYear; any other text is refused with a sentence naming the option.
+TDateTime ParseIsoDay(const std::string& option, const std::string& text, int firstYear, int lastYear);
 
 // The exit statuses of every command.
 inline constexpr int ExitSuccess = 0;

@@ -6,8 +6,6 @@
 #include "events/folder_celebrations.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <exception>
 #include <ostream>
 
 namespace velmo {
@@ -29,24 +27,10 @@ QString ProgramFolderOf(const TCommandLine& line, const std::string& defaultFold
 
 int ParseYear(const std::string& text)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
-    const QString value = QString::fromStdString(text);
-    if (!digits.match(value).hasMatch() || value.toInt() < 1)
+    int year = 0;
+    if (text.size() > 4 || !ParseWholeNumber(text, year) || year < 1)
         RefuseCommandLine("année invalide « " + text + " » (attendu : 1 à 9999)");
-    return value.toInt();
-}
-
-TDateTime ParseDate(const std::string& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    const auto match = pattern.match(QString::fromStdString(text));
-    if (match.hasMatch() && match.captured(1).toInt() >= 1) {
-        try {
-            return EncodeCivilDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-        } catch (const std::exception&) {
-        }
-    }
-    RefuseCommandLine("date invalide « " + text + " » (attendu : AAAA-MM-JJ)");
+    return year;
 }
 
 void WriteLines(std::ostream& out, const QStringList& lines)
@@ -84,7 +68,7 @@ int RunDayCommand(const std::vector<std::string>& args, const std::string& defau
         }
         if (!line.Has("--date"))
             RefuseCommandLine(DayUsage);
-        const TDateTime day = ParseDate(line.Value("--date"));
+        const TDateTime day = ParseIsoDay("--date", line.Value("--date"), 1, 9999);
         const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOf(line, defaultFolder));
         const QString text = ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText;
         out << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();

@@ -1,4 +1,5 @@
 // The program's entry: a command of the command line, or the window.
+#include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/ui/run_window.h"
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (command == "--help" || command == "-h") {
             PrintHelp(std::cout);
-            return 0;
+            return velmo::ExitSuccess;
         }
         if (command == "almanac")
             return velmo::RunAlmanacCommand(rest, std::cout, std::cerr);
@@ -53,10 +54,9 @@ int main(int argc, char** argv)
             return velmo::RunYearCommand(rest, ExecutableFolder(argv[0]), std::cout, std::cerr);
         if (command == "day")
             return velmo::RunDayCommand(rest, ExecutableFolder(argv[0]), std::cout, std::cerr);
-        if (command.rfind("--", 0) != 0) {
-            std::cerr << "velmo : commande inconnue « " << command << " » (voir velmo --help)\n";
-            return 2;
-        }
+        if (command.rfind("--", 0) != 0)
+            return velmo::RunCommand(std::string(), std::cout, std::cerr,
+                                     [&] { velmo::RefuseCommandLine("commande inconnue « " + command + " »"); });
     }
     return velmo::RunWindow(argc, argv);
 }

@@ -81,6 +81,7 @@ TEST_F(CommandLineTest, BadCommandLinesExitWithStatusTwo)
         {QStringLiteral("year")},
         {QStringLiteral("year"), QStringLiteral("abc")},
         {QStringLiteral("year"), QStringLiteral("0")},
+        {QStringLiteral("year"), QStringLiteral("02024")},
         {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("2025")},
         {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder")},
         {QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), dir + QStringLiteral("/absent")},
