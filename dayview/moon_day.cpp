@@ -1,6 +1,5 @@
 #include "dayview/moon_day.h"
 
-#include "app/time_formats.h"
 #include "astro/lunar.h"
 
 namespace velmo {
@@ -15,13 +14,6 @@ TMoonDay ComputeMoonDay(TDateTime day, double latitude, double longitudeWest, do
     moon.phases = CurrentLunationPhases(day, offsetDays);
     moon.eclipse = NextEclipseAround(day, false);
     return moon;
-}
-
-QString MoonEventText(const TRiseSet& event, bool rise, bool utc)
-{
-    if (event.instant)
-        return FormatClockTime(*event.instant, utc);
-    return rise ? QStringLiteral("Pas de lever") : QStringLiteral("Pas de coucher");
 }
 
 } // namespace velmo

@@ -5,8 +5,6 @@
 #include "dayview/lunation_searches.h"
 #include "dayview/rise_set_day.h"
 
-#include <QString>
-
 namespace velmo {
 
 struct TMoonDay {
@@ -20,8 +18,5 @@ struct TMoonDay {
 
 // Latitude north positive, longitude WEST positive, in degrees; offsetDays is the display offset.
 TMoonDay ComputeMoonDay(TDateTime day, double latitude, double longitudeWest, double offsetDays);
-
-// The moonrise or moonset field: the clock time, or "Pas de lever" / "Pas de coucher".
-QString MoonEventText(const TRiseSet& event, bool rise, bool utc);
 
 } // namespace velmo

@@ -3,6 +3,8 @@
 // instead. The one result type of the almanac tab and the command line.
 #include "astro/rise_set.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace velmo {
@@ -10,8 +12,8 @@ namespace velmo {
 // What a body does on a day without that rising or setting.
 enum class TSkyState {
     RisesAndSets, // it does cross the horizon, just not in that direction that day
-    AlwaysUp,
-    AlwaysDown,
+    AlwaysUp,     // the sun of a polar day (ComputeSunDay)
+    AlwaysDown,   // the sun of a polar night
 };
 
 struct TRiseSet {
@@ -24,5 +26,9 @@ struct TRiseSet {
 // computation finds no crossing (E_NoRiseSet).
 TRiseSet RiseSetOfDay(TBody body, TRiseSetEvent event, TDateTime day, double latitude, double longitudeWest,
                       double offsetDays);
+
+// The field of a rising or setting: the clock time, "Soleil toujours levé", "Soleil toujours
+// couché", or "Pas de lever" / "Pas de coucher".
+QString RiseSetText(const TRiseSet& event, TRiseSetEvent kind, bool utc);
 
 } // namespace velmo

@@ -1,6 +1,5 @@
 #include "dayview/sun_day.h"
 
-#include "app/time_formats.h"
 #include "astro/ah_math.h"
 #include "astro/sun.h"
 
@@ -48,21 +47,6 @@ TSunDay ComputeSunDay(TDateTime day, double latitude, double longitudeWest, int 
     result.rise.state = result.set.state = StateOf(cosine);
     result.length = cosine < 0 ? 1 : 0;
     return result;
-}
-
-QString SunEventText(const TRiseSet& event, bool rise, bool utc)
-{
-    if (event.instant)
-        return FormatClockTime(*event.instant, utc);
-    switch (event.state) {
-    case TSkyState::AlwaysUp:
-        return QStringLiteral("Soleil toujours levé");
-    case TSkyState::AlwaysDown:
-        return QStringLiteral("Soleil toujours couché");
-    case TSkyState::RisesAndSets:
-        break;
-    }
-    return rise ? QStringLiteral("Pas de lever") : QStringLiteral("Pas de coucher");
 }
 
 } // namespace velmo

@@ -3,8 +3,6 @@
 // when the sun neither rises nor sets.
 #include "dayview/rise_set_day.h"
 
-#include <QString>
-
 namespace velmo {
 
 // Cosine of the sun's hour angle at rising (Meeus, Astronomical Algorithms, ch. 15, standard altitude
@@ -21,8 +19,5 @@ struct TSunDay {
 // Rising and setting of the day in universal time shifted by offsetHours; a missing rising or
 // setting (polar day or night) leaves its instant empty instead of failing.
 TSunDay ComputeSunDay(TDateTime day, double latitude, double longitudeWest, int offsetHours);
-
-// The rising or setting field: the clock time, or what the sun does instead.
-QString SunEventText(const TRiseSet& event, bool rise, bool utc);
 
 } // namespace velmo

@@ -58,7 +58,7 @@ std::string DateAndTime(TDateTime instant)
     return text;
 }
 
-std::string RiseSetText(const TRiseSet& result)
+std::string RiseSetLine(const TRiseSet& result)
 {
     return result.instant ? ClockTime(*result.instant) : std::string(kNoRiseSet);
 }
@@ -82,11 +82,11 @@ void WriteDayAlmanacText(const DayAlmanac& a, double latitudeNorth, double longi
         << "Signe chinois : " << ChineseAnimalName(a.animalBranch).toStdString() << " depuis le "
         << ShortDate(a.animalSince) << '\n'
         << "Signe du zodiaque : " << WesternSignName(a.zodiacIndex).toStdString() << '\n'
-        << "Lever du soleil : " << RiseSetText(a.sun.rise) << '\n'
-        << "Coucher du soleil : " << RiseSetText(a.sun.set) << '\n'
+        << "Lever du soleil : " << RiseSetLine(a.sun.rise) << '\n'
+        << "Coucher du soleil : " << RiseSetLine(a.sun.set) << '\n'
         << "Distance Terre-Soleil : " << static_cast<long long>(a.sunDistanceKm) << " km\n"
-        << "Lever de lune : " << RiseSetText(a.moon.rise) << '\n'
-        << "Coucher de lune : " << RiseSetText(a.moon.set) << '\n'
+        << "Lever de lune : " << RiseSetLine(a.moon.rise) << '\n'
+        << "Coucher de lune : " << RiseSetLine(a.moon.set) << '\n'
         << "Lune : " << MoonPhaseText(a.illuminationPercent / 100.0, a.moon.phase).toStdString() << ", âge "
         << FormatMoonAge(a.moonAgeDays).toStdString() << '\n'
         << "Nouvelle lune : " << DateAndTime(a.moon.phases.newMoon) << '\n'

@@ -180,8 +180,8 @@ void EphemerisPage::ShowMoonFields(TDateTime x)
     const bool utc = state_.CheckUTC;
     Moon1->SetDate(x);
     const TMoonDay moon = ComputeMoonDay(x, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours / 24.0);
-    lune_lever->setText(MoonEventText(moon.rise, true, utc));
-    lune_coucher->setText(MoonEventText(moon.set, false, utc));
+    lune_lever->setText(RiseSetText(moon.rise, TRiseSetEvent::Rise, utc));
+    lune_coucher->setText(RiseSetText(moon.set, TRiseSetEvent::Set, utc));
     lune_phase->setText(MoonPhaseText(moon.illuminatedFraction, moon.phase));
 
     edt_nouvelle_lune->setText(FormatDayTime(moon.phases.newMoon, utc));
@@ -195,8 +195,8 @@ void EphemerisPage::ShowMoonFields(TDateTime x)
 void EphemerisPage::ShowSunFields(TDateTime x)
 {
     const TSunDay today = ComputeSunDay(x, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours);
-    soleil_lever->setText(SunEventText(today.rise, true, state_.CheckUTC));
-    soleil_coucher->setText(SunEventText(today.set, false, state_.CheckUTC));
+    soleil_lever->setText(RiseSetText(today.rise, TRiseSetEvent::Rise, state_.CheckUTC));
+    soleil_coucher->setText(RiseSetText(today.set, TRiseSetEvent::Set, state_.CheckUTC));
     const TSunDay yesterday = ComputeSunDay(x - 1, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours);
     dj->setText(DayLengthText(today.length, yesterday.length));
 
