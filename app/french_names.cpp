@@ -27,6 +27,11 @@ QStringList HebrewMonthList()
     return ListOf(HebrewMonthNames);
 }
 
+QStringList WeekdayList()
+{
+    return ListOf(WeekdayNames);
+}
+
 QStringList DayNumberList()
 {
     QStringList days;

@@ -7,5 +7,6 @@ namespace velmo {
 QStringList GregorianMonthList(); // "Janvier" .. "Décembre"
 QStringList HebrewMonthList();    // "Nissan" .. "Adar II"
 QStringList DayNumberList();      // "01" .. "31"
+QStringList WeekdayList();        // "dimanche" .. "samedi"
 
 } // namespace velmo

@@ -1,6 +1,5 @@
 #include "events/event_entry.h"
 
-#include "app/dates/calendar_names.h"
 #include "app/dates/uni_dates.h"
 #include "app/french_names.h"
 #include "events/event_lines.h"
@@ -21,12 +20,6 @@ const QStringList Ordinals{QStringLiteral("le premier"),  QStringLiteral("le sec
 int IndexOrNone(std::optional<int> number, int count)
 {
     return number && *number >= 1 && *number <= count ? *number - 1 : -1;
-}
-
-QString WeekdayName(int weekday)
-{
-    const std::string_view name = WeekdayNames[weekday - 1];
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString CapitalizeFirst(QString text)
@@ -148,12 +141,12 @@ QString DescribeRule(const EventChoice& choice)
         if (r == 0) {
             desc = op + QStringLiteral("le jour de pâques");
         } else if (delta == 0 || delta % 7 != 0 || std::abs(delta) > 21) {
-            desc = op + Ordinals.at(0) + u' ' + WeekdayName(r) + mp;
+            desc = op + Ordinals.at(0) + u' ' + WeekdayList().at(r - 1) + mp;
         } else {
             const int n = delta / 7;
             const int rank = n < 0 ? -n + 4 : n + 1;
             const QString monthPhrase = n < 0 ? MonthPhrase((choice.MonthIndex + 11) % 12) : mp;
-            desc = Ordinals.at(rank - 1) + u' ' + WeekdayName(r) + monthPhrase;
+            desc = Ordinals.at(rank - 1) + u' ' + WeekdayList().at(r - 1) + monthPhrase;
         }
     }
     return CapitalizeFirst(desc);
