@@ -14,7 +14,9 @@ TDayCelebrations ComputeDayCelebrations(TDateTime day, const QStringList& eventL
     yearSettings.HebrewYear = HebrewYearOf(day);
     const int year = DatePart(0, day);
     const QStringList yearEvents = ajout_evenements(year, eventLines, yearSettings);
-    return {DayMemoText(yearEvents, firstNames, day), YearListLines(yearEvents, day), YearListTitle(year)};
+    const QString dayText = DayMemoText(yearEvents, firstNames, day);
+    return {QString(dayText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), YearListLines(yearEvents, day),
+            YearListTitle(year)};
 }
 
 std::optional<int> HebrewYearOf(TDateTime date)

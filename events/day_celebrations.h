@@ -7,7 +7,7 @@
 namespace velmo {
 
 struct TDayCelebrations {
-    QString DayText;      // lines ended by CR LF
+    QString DayText;      // lines ended by LF, as the day panel and "velmo day" show it
     QStringList YearList; // "DD/MM text", sorted
     QString Title;        // "Liste des évènements de l'année 2024 :"
 };

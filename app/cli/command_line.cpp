@@ -3,6 +3,8 @@
 #include "common/errors/error.h"
 #include "common/errors/error_message.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <charconv>
 #include <ostream>
@@ -42,6 +44,15 @@ TDateTime ParseIsoDay(const std::string& option, const std::string& text, int fi
     } catch (const EConvertError& error) {
         RefuseCommandLine("la date « " + text + " » n'existe pas (" + ErrorMessage(error) + ")");
     }
+}
+
+QString ProgramFolderOption(const TCommandLine& line, const QString& defaultFolder)
+{
+    const QString folder = line.Has("--folder") ? QString::fromLocal8Bit(line.Value("--folder")) : defaultFolder;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        RefuseCommandLine("dossier introuvable « " + folder.toStdString() + " »");
+    return dir.absolutePath() + u'/';
 }
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TKnownOption>& known,

@@ -5,6 +5,8 @@
 // TErrorCode::BadCommandLine).
 #include "astro/calendar.h"
 
+#include <QString>
+
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -40,6 +42,9 @@ bool ParseWholeNumber(const std::string& text, int& value);
 // The day of a value "YYYY-MM-DD" (Julian calendar before 15 October 1582) in the years
 // firstYear..lastYear; any other text is refused with a sentence naming the option.
 TDateTime ParseIsoDay(const std::string& option, const std::string& text, int firstYear, int lastYear);
+
+// The program folder: the existing folder given with --folder, else defaultFolder; it ends with '/'.
+QString ProgramFolderOption(const TCommandLine& line, const QString& defaultFolder);
 
 // The exit statuses of every command.
 inline constexpr int ExitSuccess = 0;

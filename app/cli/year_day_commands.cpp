@@ -5,7 +5,6 @@
 #include "events/day_celebrations.h"
 #include "events/folder_celebrations.h"
 
-#include <QDir>
 #include <ostream>
 
 namespace velmo {
@@ -14,16 +13,6 @@ namespace {
 
 const char* const YearUsage = "usage : velmo year AAAA [--folder DOSSIER]";
 const char* const DayUsage = "usage : velmo day --date AAAA-MM-JJ [--folder DOSSIER]";
-
-// The folder given with --folder, or the default one, ending with '/'.
-QString ProgramFolderOf(const TCommandLine& line, const std::string& defaultFolder)
-{
-    const std::string folder = line.Has("--folder") ? line.Value("--folder") : defaultFolder;
-    const QDir dir(QString::fromStdString(folder));
-    if (folder.empty() || !dir.exists())
-        RefuseCommandLine("dossier introuvable « " + folder + " »");
-    return dir.absolutePath() + u'/';
-}
 
 int ParseYear(const std::string& text)
 {
@@ -52,7 +41,7 @@ int RunYearCommand(const std::vector<std::string>& args, const std::string& defa
         if (line.positional.empty())
             RefuseCommandLine(YearUsage);
         const int year = ParseYear(line.positional.front());
-        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOf(line, defaultFolder));
+        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
         const TDateTime day = EncodeCivilDate(year, 1, 1);
         WriteLines(out, ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).YearList);
     });
@@ -69,9 +58,8 @@ int RunDayCommand(const std::vector<std::string>& args, const std::string& defau
         if (!line.Has("--date"))
             RefuseCommandLine(DayUsage);
         const TDateTime day = ParseIsoDay("--date", line.Value("--date"), 1, 9999);
-        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOf(line, defaultFolder));
-        const QString text = ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText;
-        out << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString();
+        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
+        out << ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText.toStdString();
     });
 }
 

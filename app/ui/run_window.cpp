@@ -8,7 +8,6 @@
 #include "app/ui/start_failure.h"
 #include "events/ui/unit_alarm.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <iostream>
@@ -29,14 +28,10 @@ TWindowOptions ParseWindowOptions(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     const TCommandLine line = ParseCommandLine(args, {{"--folder"}});
     TWindowOptions options;
-    options.ProgramFolder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u'/';
-    if (line.Has("--folder")) {
-        const QString folder = QDir(QString::fromLocal8Bit(line.Value("--folder"))).absolutePath();
-        if (!QFileInfo(folder).isDir())
-            RefuseCommandLine("dossier introuvable « " + folder.toStdString() + " »");
-        options.ProgramFolder = folder + u'/';
+    options.ProgramFolder =
+        ProgramFolderOption(line, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    if (line.Has("--folder"))
         options.IniPath = options.ProgramFolder + QStringLiteral("velmo.ini");
-    }
     return options;
 }
 

@@ -93,7 +93,7 @@ void CelebrationsPage::AddVELMO(TDateTime date)
     settings.OffsetHours = state_.OffsetHours;
     settings.CheckUTC = state_.CheckUTC;
     const TDayCelebrations day = ComputeDayCelebrations(date, state_.EventLines, state_.FirstNames, settings);
-    dayView_.ShowDayText(QString(day.DayText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dayView_.ShowDayText(day.DayText);
     memo_fetes->clear();
     memo_fetes->addItems(day.YearList);
     LabelCelebrations->setText(day.Title);
