@@ -10,7 +10,8 @@ namespace velmo {
 
 QIcon VelmoIcon()
 {
-    InitAppIcon();
+    static const bool registered = (InitAppIcon(), true);
+    Q_UNUSED(registered);
     return QIcon(QStringLiteral(":/icons/velmo.png"));
 }
 
