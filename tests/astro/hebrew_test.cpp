@@ -10,17 +10,11 @@
 #include <string>
 
 #include "astro/errors.h"
+#include "support/civil_text.h"
 
 using namespace velmo;
 
 namespace {
-
-std::string CivilText(TDateTime date)
-{
-    int y = 0, m = 0, d = 0;
-    DecodeCivilDate(date, y, m, d);
-    return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
-}
 
 std::string HebrewText(TDateTime date)
 {

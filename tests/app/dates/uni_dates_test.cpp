@@ -8,17 +8,11 @@
 #include <string>
 
 #include "app/dates/equation_of_time.h"
+#include "support/civil_text.h"
 
 using namespace velmo;
 
 namespace {
-
-std::string CivilText(TDateTime date)
-{
-    int y = 0, m = 0, d = 0;
-    DecodeCivilDate(date, y, m, d);
-    return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
-}
 
 // Easter by the table of paschal full moons for the 19-year cycle, valid for 1900-2199.
 TDateTime TableEaster(int year)
