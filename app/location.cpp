@@ -13,9 +13,12 @@ namespace velmo {
 
 namespace {
 
-double Degrees(const QString& degrees, const QString& minutes)
+// Read as a real before taking the magnitude: the most negative integer has no positive form.
+double Degrees(const QString& degrees, const QString& minutes, double limit, const QString& value)
 {
-    const double magnitude = std::abs(StrToInt(degrees)) + StrToInt(minutes) / 60.0;
+    const double magnitude = std::abs(static_cast<double>(StrToInt(degrees))) + StrToInt(minutes) / 60.0;
+    if (!(magnitude <= limit))
+        throw EConvertError(TErrorCode::CityOutOfRange, {value.toStdString()});
     return degrees.startsWith(u'-') ? -magnitude : magnitude;
 }
 
@@ -46,8 +49,8 @@ TCityPosition ReadCityPosition(const QString& value)
     if (fields.size() < 4)
         throw EConvertError(TErrorCode::IncompleteCity, {value.toStdString()});
     TCityPosition position;
-    position.Latitude = Degrees(fields[0], fields[1]);
-    position.Longitude = Degrees(fields[2], fields[3]);
+    position.Latitude = Degrees(fields[0], fields[1], 90, value);
+    position.Longitude = Degrees(fields[2], fields[3], 180, value);
     position.LatitudeText = fields[0] + QStringLiteral("° ") + fields[1] + u'\'';
     position.LongitudeText = fields[2] + QStringLiteral("° ") + fields[3] + u'\'';
     return position;

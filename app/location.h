@@ -21,7 +21,8 @@ QString CityValue(const QStringList& cities, const QString& name);
 // The names of the lines, in order.
 QStringList CityNames(const QStringList& cities);
 // Reads a city value; the sign belongs to the degrees field ("-0;30" is 30' south). Throws
-// EConvertError when fewer than four fields are given or a field is not an integer.
+// EConvertError when fewer than four fields are given, a field is not an integer, or the position
+// lies beyond a pole (latitude above 90°) or beyond the antimeridian (longitude above 180°).
 TCityPosition ReadCityPosition(const QString& value);
 
 // Bias in minutes (universal time = local standard time + bias) in whole hours, truncated to zero.

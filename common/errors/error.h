@@ -28,6 +28,7 @@ enum class TErrorCode {
     NotADayAndMonth,
     UnknownCity,
     IncompleteCity,
+    CityOutOfRange,
     // Files and their text (values: the file name and the French reason; the text refused).
     FileUnreadable,
     FileUnwritable,

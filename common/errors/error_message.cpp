@@ -38,6 +38,8 @@ const char* Pattern(TErrorCode code)
         return "Ville inconnue : {0}";
     case TErrorCode::IncompleteCity:
         return "Position de ville incomplète : « {0} »";
+    case TErrorCode::CityOutOfRange:
+        return "Position de ville impossible : « {0} » (au plus 90° de latitude et 180° de longitude).";
     case TErrorCode::FileUnreadable:
         return "Impossible de lire le fichier {0} : {1}";
     case TErrorCode::FileUnwritable:

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -24,7 +25,7 @@ void ShellOpen(const QString& target, const QString& parameters)
         return;
     }
     const QFileInfo file(target);
-    if (file.isFile() && file.isExecutable()) {
+    if (IsProgramFile(target)) {
         QProcess::startDetached(file.absoluteFilePath(), QProcess::splitCommand(parameters));
         return;
     }
@@ -35,6 +36,18 @@ void ShellOpen(const QString& target, const QString& parameters)
 void SetShellOpenHook(TShellOpenHook hook)
 {
     ShellOpenHook() = std::move(hook);
+}
+
+bool IsProgramFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isExecutable())
+        return false;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    for (const char* program : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript"})
+        if (type.inherits(QString::fromLatin1(program)))
+            return true;
+    return false;
 }
 
 } // namespace velmo

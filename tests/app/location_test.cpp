@@ -36,6 +36,19 @@ TEST(CityPosition, IncompleteOrNonNumericValuesThrow)
         EXPECT_THROW(ReadCityPosition(QString::fromUtf8(value)), EConvertError) << value;
 }
 
+TEST(CityPosition, PositionsBeyondThePolesOrTheAntimeridianAreRefused)
+{
+    for (const char* value : {"-2147483648;0;0;0", "0;0;-2147483648;0", "90;1;0;0", "-91;0;0;0", "0;0;180;1", "0;0;-181;0"}) {
+        try {
+            ReadCityPosition(QString::fromUtf8(value));
+            ADD_FAILURE() << value;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Code(), TErrorCode::CityOutOfRange) << value;
+        }
+    }
+    EXPECT_DOUBLE_EQ(ReadCityPosition(QStringLiteral("-90;0;180;0")).Latitude, -90);
+}
+
 TEST(CityPosition, FirstLineOfTheNameCaseInsensitive)
 {
     const QStringList cities{"Lyon (France)=45;45;-4;51", "Paris (France)=48;51;-2;21", "paris (france)=1;1;1;1"};

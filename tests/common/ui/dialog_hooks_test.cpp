@@ -2,7 +2,9 @@
 #include "common/ui/message_box.h"
 #include "common/ui/shell_open.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace velmo {
@@ -44,6 +46,37 @@ TEST(ShellOpen, GoesThroughTheHookWithTargetAndParameters)
     ShellOpen(QStringLiteral("/opt/editor"), QStringLiteral("\"lettre 1.rtf\""));
     SetShellOpenHook(nullptr);
     EXPECT_EQ(seen, (QStringList{"mailto:a@b.fr", "", "/opt/editor", "\"lettre 1.rtf\""}));
+}
+
+// The help page on a USB stick carries the execute permission: it must open as a page, not run.
+TEST(ShellOpen, OnlyProgramsAreStarted)
+{
+    QTemporaryDir folder;
+    const auto file = [&](const char* name, const QByteArray& content, bool executable) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        if (executable)
+            out.setPermissions(out.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+        return path;
+    };
+    struct Case {
+        QString path;
+        bool program;
+    };
+    const Case cases[] = {
+        {file("velmo_help.htm", "<html><body>Aide</body></html>\r\n", true), false},
+        {file("lettre.rtf", "{\\rtf1 Bonjour}", true), false},
+        {file("traitement", "#!/bin/sh\nexec true\n", true), true},
+        {file("script_sans_droit", "#!/bin/sh\nexec true\n", false), false},
+        {QStringLiteral("/bin/true"), true},
+        {folder.path(), false},
+        {folder.filePath(QStringLiteral("absent")), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsProgramFile(c.path), c.program) << c.path.toStdString();
 }
 
 } // namespace
