@@ -1,8 +1,6 @@
 #include "common/text_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <unicode/ucnv.h>
 
 #include <memory>
@@ -30,43 +28,6 @@ ConverterPtr OpenStrictConverter()
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// Why a file cannot be read, in French.
-std::string ReadProblem(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return "fichier introuvable";
-    if (info.isDir())
-        return "c'est un dossier";
-    if (!info.isReadable())
-        return "accès refusé";
-    return "erreur de lecture";
-}
-
-// Why a file cannot be written, in French.
-std::string WriteProblem(const QString& path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return "dossier introuvable";
-    if (info.isDir())
-        return "c'est un dossier";
-    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-        return "accès refusé";
-    return "erreur d'écriture";
-}
-
-[[noreturn]] void ThrowUnreadable(const QString& path)
-{
-    throw EFileError(TErrorCode::FileUnreadable, {Utf8(QFileInfo(path).fileName()), ReadProblem(path)});
-}
-
-[[noreturn]] void ThrowUnwritable(const QString& path)
-{
-    throw EFileError(TErrorCode::FileUnwritable, {Utf8(QFileInfo(path).fileName()), WriteProblem(path)});
-}
-
 QByteArray EncodeLines(const QStringList& lines)
 {
     QByteArray bytes;
@@ -75,12 +36,6 @@ QByteArray EncodeLines(const QStringList& lines)
         bytes += "\r\n";
     }
     return bytes;
-}
-
-void WriteBytes(QIODevice& device, const QByteArray& bytes, const QString& fileName)
-{
-    if (device.write(bytes) != bytes.size())
-        throw EFileError(TErrorCode::FileUnwritable, {Utf8(fileName), "erreur d'écriture"});
 }
 
 } // namespace
@@ -123,13 +78,7 @@ bool FitsWindows1252(const QString& text)
 
 QStringList ReadTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        ThrowUnreadable(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        ThrowUnreadable(path);
-    QString text = FromWindows1252(bytes);
+    QString text = FromWindows1252(ReadFileBytes(path));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -140,20 +89,21 @@ QStringList ReadTextLines(const QString& path)
 
 void WriteEncodedLines(QIODevice& device, const QStringList& lines, const QString& fileName)
 {
-    WriteBytes(device, EncodeLines(lines), fileName);
+    const QByteArray bytes = EncodeLines(lines);
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    // A file buffers: a full disk shows only when the buffer goes to the system.
+    if (device.write(bytes) == bytes.size() && (file == nullptr || file->flush()))
+        return;
+    // Qt reports "no space left on device" as a resource error.
+    const bool full = file != nullptr && file->error() == QFileDevice::ResourceError;
+    throw EFileError(TErrorCode::FileUnwritable, fileName,
+                     full ? TFileProblem::DiskFull : TFileProblem::WriteFailed);
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines)
 {
     // Encoded first, so a refused character leaves the disk untouched.
-    const QByteArray bytes = EncodeLines(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        ThrowUnwritable(path);
-    WriteBytes(file, bytes, QFileInfo(path).fileName());
-    // QSaveFile buffers: a write error (a full disk) shows only when the buffer reaches the disk.
-    if (!file.flush() || !file.commit())
-        ThrowUnwritable(path);
+    ReplaceFileBytes(path, EncodeLines(lines));
 }
 
 } // namespace velmo

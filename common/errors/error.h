@@ -29,7 +29,8 @@ enum class TErrorCode {
     UnknownCity,
     IncompleteCity,
     CityOutOfRange,
-    // Files and their text (values: the file name and the French reason; the text refused).
+    // Files and their text (values: the file name and FileProblemText of the reason; the text
+    // refused).
     FileUnreadable,
     FileUnwritable,
     CharacterNotStorable,
@@ -43,6 +44,20 @@ enum class TErrorCode {
     PrintFailed,
     // A command line the program cannot use (values: the French explanation).
     BadCommandLine,
+};
+
+// Why a file cannot be read or written: the reason FileUnreadable and FileUnwritable carry, in the
+// French words of FileProblemText (error_message.h).
+enum class TFileProblem {
+    Missing,
+    FolderMissing,
+    IsFolder,
+    AccessDenied,
+    NotRegularFile, // a pipe, a device or a socket
+    TooBig,         // values: the limit in Mo
+    DiskFull,       // no space left, or the user's quota reached
+    ReadFailed,
+    WriteFailed,
 };
 
 class EVelmoError : public std::runtime_error {

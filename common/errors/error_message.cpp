@@ -66,11 +66,35 @@ const char* Pattern(TErrorCode code)
     return "Erreur inconnue";
 }
 
-} // namespace
-
-std::string FrenchSentence(TErrorCode code, const std::vector<std::string>& values)
+// The reason of each file problem, as it follows "Impossible de lire le fichier x : ".
+const char* ProblemPattern(TFileProblem problem)
 {
-    const std::string pattern = Pattern(code);
+    switch (problem) {
+    case TFileProblem::Missing:
+        return "fichier introuvable";
+    case TFileProblem::FolderMissing:
+        return "dossier introuvable";
+    case TFileProblem::IsFolder:
+        return "c'est un dossier";
+    case TFileProblem::AccessDenied:
+        return "accès refusé";
+    case TFileProblem::NotRegularFile:
+        return "ce n'est pas un fichier ordinaire";
+    case TFileProblem::TooBig:
+        return "fichier trop gros (plus de {0} Mo)";
+    case TFileProblem::DiskFull:
+        return "disque plein";
+    case TFileProblem::ReadFailed:
+        return "erreur de lecture";
+    case TFileProblem::WriteFailed:
+        return "erreur d'écriture";
+    }
+    return "erreur inconnue";
+}
+
+// The pattern with "{n}" replaced by value n (nothing when the value is missing).
+std::string Fill(const std::string& pattern, const std::vector<std::string>& values)
+{
     std::string sentence;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}'
@@ -85,6 +109,18 @@ std::string FrenchSentence(TErrorCode code, const std::vector<std::string>& valu
         i += 2;
     }
     return sentence;
+}
+
+} // namespace
+
+std::string FrenchSentence(TErrorCode code, const std::vector<std::string>& values)
+{
+    return Fill(Pattern(code), values);
+}
+
+std::string FileProblemText(TFileProblem problem, const std::vector<std::string>& values)
+{
+    return Fill(ProblemPattern(problem), values);
 }
 
 std::string ErrorMessage(const std::exception& error)

@@ -11,6 +11,8 @@ namespace velmo {
 
 // The sentence of a code, its values put in their places.
 std::string FrenchSentence(TErrorCode code, const std::vector<std::string>& values);
+// The French reason of a file problem, its values put in their places.
+std::string FileProblemText(TFileProblem problem, const std::vector<std::string>& values = {});
 // The sentence of any exception: the program's own by their code, the others in general words.
 std::string ErrorMessage(const std::exception& error);
 

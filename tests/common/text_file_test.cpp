@@ -1,13 +1,25 @@
-// The Windows-1252 / CR LF file boundary: reading every line-end form, writing exactly, and
-// failures that leave the old file and name the file in French.
+// The Windows-1252 / CR LF file boundary: reading every line-end form, writing exactly, refusing
+// what is not a regular file of a sane size, and failures that leave the old file and name the
+// file in French.
 #include "common/errors/error_message.h"
+#include "common/file_bytes.h"
 #include "common/text_file.h"
+#include "support/qstring_printer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace velmo {
 namespace {
@@ -30,6 +42,31 @@ private:
     qint64 capacity_;
 };
 
+// The French message of reading the file, or "read" when it reads. A read still waiting after
+// 30 s (for a pipe's writer) is released by opening the pipe for writing, and reported.
+std::string ReadMessage(const QString& path)
+{
+    std::promise<std::string> result;
+    std::future<std::string> message = result.get_future();
+    std::thread reader([&] {
+        try {
+            ReadTextLines(path);
+            result.set_value("read");
+        } catch (const std::exception& error) {
+            result.set_value(ErrorMessage(error));
+        }
+    });
+    std::string waited;
+    if (message.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        waited = "the read was waiting for a writer";
+    }
+    reader.join();
+    return waited.empty() ? message.get() : waited;
+}
+
 class TextFileTest : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -43,6 +80,13 @@ protected:
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // A file of that many zero bytes, without using the disk.
+    void WriteZeros(const char* name, qint64 size) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
     }
 
     QTemporaryDir dir;
@@ -59,15 +103,26 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndWritesWindowsTextWithCrLf)
 
 TEST_F(TextFileTest, ADeviceThatFailsHalfWayIsReportedWithTheFileName)
 {
-    FailingDevice device(10);
-    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
-    try {
-        WriteEncodedLines(device, {QStringLiteral("0101=Jour de l'an"), QStringLiteral("1225=Noël")},
-                          QStringLiteral("Famille.fet"));
-        FAIL() << "no error";
-    } catch (const EFileError& error) {
-        EXPECT_EQ(error.Code(), TErrorCode::FileUnwritable);
-        EXPECT_EQ(ErrorMessage(error), "Impossible d'écrire le fichier Famille.fet : erreur d'écriture");
+    struct Case {
+        std::unique_ptr<QIODevice> device;
+        const char* message;
+    };
+    Case cases[2] = {
+        {std::make_unique<FailingDevice>(10), "Impossible d'écrire le fichier Famille.fet : erreur d'écriture"},
+        // A file keeps small writes in its buffer: the full device refuses them only when flushed.
+        {std::make_unique<QFile>(QStringLiteral("/dev/full")),
+         "Impossible d'écrire le fichier Famille.fet : disque plein"},
+    };
+    for (Case& c : cases) {
+        ASSERT_TRUE(c.device->open(QIODevice::WriteOnly)) << c.message;
+        try {
+            WriteEncodedLines(*c.device, {QStringLiteral("0101=Jour de l'an"), QStringLiteral("1225=Noël")},
+                              QStringLiteral("Famille.fet"));
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const EFileError& error) {
+            EXPECT_EQ(error.Code(), TErrorCode::FileUnwritable);
+            EXPECT_EQ(ErrorMessage(error), c.message);
+        }
     }
 }
 
@@ -101,6 +156,9 @@ TEST_F(TextFileTest, UnreadableFilesSayWhy)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier.fet")));
     ASSERT_TRUE(QFile::link(Path("absent"), Path("lien.fet")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("tube.fet")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("zero.fet")));
+    WriteZeros("gros.fet", 16 * 1024 * 1024 + 1);
     const struct {
         const char* name;
         const char* message;
@@ -108,15 +166,46 @@ TEST_F(TextFileTest, UnreadableFilesSayWhy)
         {"absent.fet", "Impossible de lire le fichier absent.fet : fichier introuvable"},
         {"lien.fet", "Impossible de lire le fichier lien.fet : fichier introuvable"},
         {"dossier.fet", "Impossible de lire le fichier dossier.fet : c'est un dossier"},
+        // A pipe without a writer would wait for ever, the zero device grow for ever.
+        {"tube.fet", "Impossible de lire le fichier tube.fet : ce n'est pas un fichier ordinaire"},
+        {"zero.fet", "Impossible de lire le fichier zero.fet : ce n'est pas un fichier ordinaire"},
+        {"gros.fet", "Impossible de lire le fichier gros.fet : fichier trop gros (plus de 16 Mo)"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadTextLines(Path(c.name));
-            ADD_FAILURE() << c.name;
-        } catch (const EFileError& error) {
-            EXPECT_EQ(ErrorMessage(error), c.message);
-        }
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadMessage(Path(c.name)), c.message);
+}
+
+TEST_F(TextFileTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused)
+{
+    const qint64 megabyte = 1024 * 1024;
+    WriteZeros("juste.fet", megabyte);
+    EXPECT_EQ(ReadFileBytes(Path("juste.fet"), 1), QByteArray(megabyte, '\0'));
+    WriteZeros("trop.fet", megabyte + 1);
+    try {
+        ReadFileBytes(Path("trop.fet"), 1);
+        ADD_FAILURE() << "read";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.Code(), TErrorCode::FileUnreadable);
+        EXPECT_EQ(ErrorMessage(error), "Impossible de lire le fichier trop.fet : fichier trop gros (plus de 1 Mo)");
     }
+}
+
+TEST_F(TextFileTest, ASaveThroughALinkKeepsTheLinkAndThePermissions)
+{
+    WriteBytes("vrai.ini", "Page=1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("vrai.ini")).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("vrai.ini"), Path("velmo.ini")));
+
+    WriteTextLines(Path("velmo.ini"), {QStringLiteral("Page=2")});
+
+    EXPECT_TRUE(QFileInfo(Path("velmo.ini")).isSymLink());
+    EXPECT_EQ(Bytes("vrai.ini"), QByteArray("Page=2\r\n"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path("vrai.ini")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    // Nothing is left beside them: the new file took the old one's name.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("velmo.ini"), QStringLiteral("vrai.ini")}));
 }
 
 } // namespace

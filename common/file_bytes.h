@@ -1,0 +1,34 @@
+#pragma once
+// A file's bytes, read or replaced whole, with every failure of the system named in French.
+#include "common/errors/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmo {
+
+// A file that cannot be read or written: TErrorCode::FileUnreadable or FileUnwritable, with the
+// file's name and the French reason.
+class EFileError : public EVelmoError {
+public:
+    using EVelmoError::EVelmoError;
+    // The name of the file at path (without its folder) and the reason of the problem.
+    EFileError(TErrorCode code, const QString& path, TFileProblem problem,
+               const std::vector<std::string>& reasonValues = {});
+};
+
+// The largest file the program reads: its data files are a few kilobytes.
+constexpr int MaxFileMegabytes = 16;
+
+// The bytes of a regular file (links followed) of at most maxMegabytes Mo. Pipes, devices and
+// sockets are refused without waiting for them, as is a file that grows past the limit while
+// it is read. Throws EFileError (FileUnreadable).
+QByteArray ReadFileBytes(const QString& path, int maxMegabytes = MaxFileMegabytes);
+
+// Replaces the file's content by the bytes: they are written to a new file beside it, synced to
+// the disk and renamed over it, so that the old content stays whole on any failure, even after a
+// crash. A link is followed and stays; the old file's permissions are kept. Throws EFileError
+// (FileUnwritable).
+void ReplaceFileBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace velmo
