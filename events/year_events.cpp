@@ -96,15 +96,15 @@ QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSet
         const TDateTime shown = SeasonStart(y, season.k) + settings.OffsetHours / 24.0;
         yearEvents << Key(shown) + QString::fromUtf16(season.name) + FormatClockTime(shown, settings.CheckUTC) + u')';
     }
-    yearEvents << eventLines;
+    // One pass that keeps or resolves each line: removing the unresolved lines one at a time
+    // would shift the rest of the list each time, a cost that grows with the square of its size.
+    yearEvents.reserve(yearEvents.size() + eventLines.size() + 2);
     const TDateTime easter = EasterSunday(y);
-    for (qsizetype i = yearEvents.size() - 1; i >= 0; --i) {
-        if (!IsRuleLine(yearEvents[i]))
-            continue;
-        if (const auto resolved = date_dynamique(yearEvents[i], y, easter, settings.HebrewYear))
-            yearEvents[i] = *resolved;
-        else
-            yearEvents.removeAt(i);
+    for (const QString& line : eventLines) {
+        if (!IsRuleLine(line))
+            yearEvents << line;
+        else if (const auto resolved = date_dynamique(line, y, easter, settings.HebrewYear))
+            yearEvents << *resolved;
     }
     const int w = DayOfWeek(EncodeCivilDate(y, 1, 1));
     yearEvents << Key(EncodeCivilDate(y, 1, 9 - w)) + QStringLiteral("=Epiphanie (fête des rois)");
