@@ -19,7 +19,7 @@ const TDateTime Day = EncodeCivilDate(2024, 5, 12);
 // The example file and 200 birthdays: a well-filled set of event files.
 QStringList EventLines()
 {
-    QStringList lines = LoadEventLines(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data"), {QStringLiteral("Exemple.fet")});
+    QStringList lines = LoadEventLines(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data"), {QStringLiteral("Exemple.fet")}).Lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("%1%2=Anniversaire %3 (19%4) (FAMILLE)")
                      .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
