@@ -48,9 +48,11 @@ BENCHMARK(BM_YearEvents)->Unit(benchmark::kMicrosecond);
 
 void BM_DayMemoText(benchmark::State& state)
 {
-    const QStringList year = ajout_evenements(2024, EventLines(), Settings());
+    const TYearEventsOf yearEventsOf = YearEventsByYear(EventLines(), Settings());
+    yearEventsOf(2024);
+    yearEventsOf(2025);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DayMemoText(year, {}, Day));
+        benchmark::DoNotOptimize(DayMemoText(yearEventsOf, {}, Day));
 }
 BENCHMARK(BM_DayMemoText)->Unit(benchmark::kMicrosecond);
 
