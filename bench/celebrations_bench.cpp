@@ -19,7 +19,7 @@ const TDateTime Day = EncodeCivilDate(2024, 5, 12);
 // The example file and 200 birthdays: a well-filled set of event files.
 QStringList EventLines()
 {
-    QStringList lines = LoadEventLines(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data"), {QStringLiteral("Exemple.fet")});
+    QStringList lines = LoadEventLines(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data"), {QStringLiteral("Exemple.fet")}).Lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("%1%2=Anniversaire %3 (19%4) (FAMILLE)")
                      .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
@@ -48,9 +48,11 @@ BENCHMARK(BM_YearEvents)->Unit(benchmark::kMicrosecond);
 
 void BM_DayMemoText(benchmark::State& state)
 {
-    const QStringList year = ajout_evenements(2024, EventLines(), Settings());
+    const TYearEventsOf yearEventsOf = YearEventsByYear(EventLines(), Settings());
+    yearEventsOf(2024);
+    yearEventsOf(2025);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DayMemoText(year, {}, Day));
+        benchmark::DoNotOptimize(DayMemoText(yearEventsOf, {}, Day));
 }
 BENCHMARK(BM_DayMemoText)->Unit(benchmark::kMicrosecond);
 

@@ -13,9 +13,11 @@ TDayCelebrations ComputeDayCelebrations(TDateTime day, const QStringList& eventL
     YearSettings yearSettings = settings;
     yearSettings.HebrewYear = HebrewYearOf(day);
     const int year = DatePart(0, day);
-    const QStringList yearEvents = ajout_evenements(year, eventLines, yearSettings);
-    const QString dayText = DayMemoText(yearEvents, firstNames, day);
-    return {QString(dayText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), YearListLines(yearEvents, day),
+    // The Hebrew year of the day serves the next year too: a Hebrew date is moved into the year
+    // asked for by its own rule.
+    const TYearEventsOf yearEventsOf = YearEventsByYear(eventLines, yearSettings);
+    const QString dayText = DayMemoText(yearEventsOf, firstNames, day);
+    return {QString(dayText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), YearListLines(yearEventsOf(year), day),
             YearListTitle(year)};
 }
 

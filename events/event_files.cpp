@@ -1,28 +1,71 @@
 #include "events/event_files.h"
 
+#include "common/errors/error_message.h"
 #include "common/text_file.h"
 #include "events/event_lines.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <exception>
 
 namespace velmo {
 
-QStringList ListEventFiles(const QString& folder)
+namespace {
+
+// The read error of the file, said with the given reason.
+TEventFileFailure Unreadable(const QString& fileName, const std::string& reason)
 {
-    QDir dir(folder);
-    return dir.entryList({QStringLiteral("*.fet")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    return {fileName, QString::fromStdString(FrenchSentence(TErrorCode::FileUnreadable, {fileName.toStdString(), reason}))};
 }
 
-QStringList LoadEventLines(const QString& folder, const QStringList& fileNames)
+} // namespace
+
+QStringList ListEventFiles(const QString& folder)
 {
-    QStringList lines;
-    for (const QString& name : fileNames) {
-        const QString tag = FileTag(name);
-        for (const QString& line : ReadTextLines(QDir(folder).filePath(name)))
-            lines << TaggedLine(line, tag);
+    const QDir dir(folder);
+    QStringList names;
+    for (const QFileInfo& entry : dir.entryInfoList({QStringLiteral("*.fet")}, QDir::Files | QDir::Hidden, QDir::Name))
+        if (entry.isFile()) // follows a link: true only for a regular file at its end
+            names << entry.fileName();
+    return names;
+}
+
+TEventFileRead ReadEventFile(const QString& folder, const QString& fileName)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return {{}, Unreadable(fileName, "ce n'est pas un fichier ordinaire")}; // a pipe would wait for a writer
+    try {
+        return {ReadTextLines(path), std::nullopt};
+    } catch (const EFileError& error) {
+        return {{}, TEventFileFailure{fileName, QString::fromStdString(ErrorMessage(error))}};
+    } catch (const std::exception& error) {
+        return {{}, Unreadable(fileName, ErrorMessage(error))}; // text that is no Windows-1252, memory
     }
-    return lines;
+}
+
+TEventLinesLoad LoadEventLines(const QString& folder, const QStringList& fileNames)
+{
+    TEventLinesLoad load;
+    for (const QString& name : fileNames) {
+        const TEventFileRead read = ReadEventFile(folder, name);
+        if (read.Failure) {
+            load.Failures << *read.Failure;
+            continue;
+        }
+        const QString tag = FileTag(name);
+        for (const QString& line : read.Lines)
+            if (!IsBlankLine(line))
+                load.Lines << TaggedLine(line, tag);
+    }
+    return load;
+}
+
+bool IsBlankLine(const QString& line)
+{
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
 
 bool IsAcceptedNameChar(QChar c)

@@ -1,17 +1,46 @@
 #pragma once
 // The event files of the program folder: listing, loading into EventLines, and the names a user
 // may type for them.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace velmo {
 
-// Names (with extension) of the files "*.fet" of the folder, sorted by name.
+// An event file that could not be read.
+struct TEventFileFailure {
+    QString FileName; // "Zut.fet"
+    QString Message;  // the French sentence, naming the file: "Impossible de lire le fichier Zut.fet : ..."
+};
+
+// The lines of the event files that could be read, and the files that could not.
+struct TEventLinesLoad {
+    QStringList Lines;
+    QList<TEventFileFailure> Failures;
+};
+
+// Names (with extension) of the regular files "*.fet" of the folder, links to regular files
+// included, sorted by name. Pipes, devices, folders and broken links are not event files: reading
+// them would wait for ever, never end, or fail.
 QStringList ListEventFiles(const QString& folder);
 
-// Every line of every listed file, in list order, each with " (" + tag + ")" appended.
-// Throws EFileError when a file cannot be read (also when it vanished after the listing).
-QStringList LoadEventLines(const QString& folder, const QStringList& fileNames);
+// The lines of one event file of the folder exactly as stored, or why it could not be read. A
+// pipe or a device is refused without being opened.
+struct TEventFileRead {
+    QStringList Lines;
+    std::optional<TEventFileFailure> Failure;
+};
+TEventFileRead ReadEventFile(const QString& folder, const QString& fileName);
+
+// Every line of every listed file that can be read, in list order, each with " (" + tag + ")"
+// appended; lines that are empty or only blanks carry no event and are left out. A file that
+// cannot be read (also one that vanished after the listing) is a failure; the others load all
+// the same.
+TEventLinesLoad LoadEventLines(const QString& folder, const QStringList& fileNames);
+
+// A line with nothing but blanks, or nothing at all.
+bool IsBlankLine(const QString& line);
 
 // A key the name field accepts as typed text: "1" to "9", "A" to "Z", "a" to "z".
 bool IsAcceptedNameChar(QChar c);

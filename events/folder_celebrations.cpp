@@ -15,7 +15,9 @@ FolderCelebrations LoadFolderCelebrations(const QString& folder)
     } catch (const EFileError&) {
         data.FirstNames.clear();
     }
-    data.EventLines = LoadEventLines(folder, ListEventFiles(folder));
+    TEventLinesLoad events = LoadEventLines(folder, ListEventFiles(folder));
+    data.EventLines = std::move(events.Lines);
+    data.EventFileFailures = std::move(events.Failures);
     const TIni settings(folder + QStringLiteral("velmo.ini"));
     data.Settings.CheckUTC = settings.GetB(QStringLiteral("CheckUTC"), false);
     data.Settings.OffsetHours = ComputeOffsetHours(data.Settings.CheckUTC, settings.GetB(QStringLiteral("Dailing"), false),

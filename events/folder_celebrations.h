@@ -1,6 +1,7 @@
 #pragma once
 // The celebration data of a program folder as the command line uses them: first names, event
 // lines and the clock options of its settings file.
+#include "events/event_files.h"
 #include "events/year_events.h"
 #include <QString>
 #include <QStringList>
@@ -9,12 +10,14 @@ namespace velmo {
 
 struct FolderCelebrations {
     QStringList FirstNames; // empty when "fetes.vlm" is missing or unreadable
-    QStringList EventLines;
+    QStringList EventLines;                     // the lines of the event files that could be read
+    QList<TEventFileFailure> EventFileFailures; // the event files that could not
     YearSettings Settings;  // the clock options; the Hebrew year depends on the day
 };
 
 // Reads "fetes.vlm", the "*.fet" files and the options "CheckUTC" and "Dailing" of "velmo.ini"
-// of the folder (ending with '/'). Throws EFileError when an event file cannot be read.
+// of the folder (ending with '/'). An event file that cannot be read is left out and listed in
+// EventFileFailures.
 FolderCelebrations LoadFolderCelebrations(const QString& folder);
 
 } // namespace velmo

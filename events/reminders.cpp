@@ -39,11 +39,13 @@ QString CheckBirthday(const QString& line, TDateTime d)
     return line.left(p) + u'(' + AgeText(DatePart(0, d) - year.toInt()) + u')';
 }
 
-QStringList getNextEvents(const QStringList& yearEvents, TDateTime d)
+QStringList getNextEvents(const TYearEventsOf& yearEventsOf, TDateTime d)
 {
     QStringList lines{QStringLiteral("%1 prochains évènements:").arg(NextEventCount)};
-    for (int day = 2; day <= 365 && lines.size() <= NextEventCount; ++day)
-        lines << EventsOfDay(yearEvents, false, d + day);
+    for (int day = 2; day <= 365 && lines.size() <= NextEventCount; ++day) {
+        const TDateTime e = d + day;
+        lines << EventsOfDay(yearEventsOf(DatePart(0, e)), false, e);
+    }
     while (lines.size() > NextEventCount + 1)
         lines.removeLast();
     return lines;

@@ -1,6 +1,7 @@
 #pragma once
 // Upcoming events and anniversaries for the day's text.
 #include "astro/calendar.h"
+#include "events/year_events.h"
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace velmo {
 QString CheckBirthday(const QString& line, TDateTime d);
 
 // "5 prochains évènements:" followed by at most five events of the days d + 2 .. d + 365, each
-// "ddd dd/mm text", matched by month and day against the year's list.
-QStringList getNextEvents(const QStringList& yearEvents, TDateTime d);
+// "ddd dd/mm text", matched by month and day against the list of that day's own year.
+QStringList getNextEvents(const TYearEventsOf& yearEventsOf, TDateTime d);
 
 } // namespace velmo

@@ -10,12 +10,19 @@
 #include <QCollator>
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <memory>
 
 namespace velmo {
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+
+// The years the calendar encodes: the days after 31 December 9999 that the day's text reaches
+// have no events.
+constexpr int FirstCalendarYear = 1;
+constexpr int LastCalendarYear = 9999;
 
 QString Key(TDateTime date)
 {
@@ -96,15 +103,15 @@ QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSet
         const TDateTime shown = SeasonStart(y, season.k) + settings.OffsetHours / 24.0;
         yearEvents << Key(shown) + QString::fromUtf16(season.name) + FormatClockTime(shown, settings.CheckUTC) + u')';
     }
-    yearEvents << eventLines;
+    // One pass that keeps or resolves each line: removing the unresolved lines one at a time
+    // would shift the rest of the list each time, a cost that grows with the square of its size.
+    yearEvents.reserve(yearEvents.size() + eventLines.size() + 2);
     const TDateTime easter = EasterSunday(y);
-    for (qsizetype i = yearEvents.size() - 1; i >= 0; --i) {
-        if (!IsRuleLine(yearEvents[i]))
-            continue;
-        if (const auto resolved = date_dynamique(yearEvents[i], y, easter, settings.HebrewYear))
-            yearEvents[i] = *resolved;
-        else
-            yearEvents.removeAt(i);
+    for (const QString& line : eventLines) {
+        if (!IsRuleLine(line))
+            yearEvents << line;
+        else if (const auto resolved = date_dynamique(line, y, easter, settings.HebrewYear))
+            yearEvents << *resolved;
     }
     const int w = DayOfWeek(EncodeCivilDate(y, 1, 1));
     yearEvents << Key(EncodeCivilDate(y, 1, 9 - w)) + QStringLiteral("=Epiphanie (fête des rois)");
@@ -113,6 +120,19 @@ QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSet
         mothers += 7;
     yearEvents << Key(mothers) + QStringLiteral("=Fêtes des mères");
     return yearEvents;
+}
+
+TYearEventsOf YearEventsByYear(const QStringList& eventLines, const YearSettings& settings)
+{
+    auto years = std::make_shared<std::map<int, QStringList>>();
+    return [years, eventLines, settings](int year) -> const QStringList& {
+        auto found = years->find(year);
+        if (found == years->end()) {
+            const bool inCalendar = year >= FirstCalendarYear && year <= LastCalendarYear;
+            found = years->emplace(year, inCalendar ? ajout_evenements(year, eventLines, settings) : QStringList()).first;
+        }
+        return found->second;
+    };
 }
 
 QString FirstNameOfDay(const QStringList& firstNames, TDateTime d)
@@ -167,13 +187,15 @@ QStringList YearListLines(const QStringList& yearEvents, TDateTime d)
     return lines;
 }
 
-QString DayMemoText(const QStringList& yearEvents, const QStringList& firstNames, TDateTime d)
+QString DayMemoText(const TYearEventsOf& yearEventsOf, const QStringList& firstNames, TDateTime d)
 {
     QString next;
-    for (const QString& line : getNextEvents(yearEvents, d))
+    for (const QString& line : getNextEvents(yearEventsOf, d))
         next += line + CrLf;
-    return QStringLiteral("Nous fêtons les ") + getTextOfDay(yearEvents, firstNames, d) + QStringLiteral(" \r\nDemain nous fêterons les ") +
-           getTextOfDay(yearEvents, firstNames, d + 1) + CrLf + next;
+    const TDateTime tomorrow = d + 1;
+    return QStringLiteral("Nous fêtons les ") + getTextOfDay(yearEventsOf(DatePart(0, d)), firstNames, d) +
+           QStringLiteral(" \r\nDemain nous fêterons les ") + getTextOfDay(yearEventsOf(DatePart(0, tomorrow)), firstNames, tomorrow) +
+           CrLf + next;
 }
 
 QString YearListTitle(int year)

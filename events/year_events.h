@@ -4,6 +4,7 @@
 #include "astro/calendar.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace velmo {
@@ -25,6 +26,13 @@ std::optional<QString> date_dynamique(const QString& line, int y, TDateTime e, s
 // left out), Epiphany and Mother's day.
 QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSettings& settings);
 
+// YearEvents of any year: the day's text reaches into the next year, whose rules, feasts and
+// seasons fall on other days.
+using TYearEventsOf = std::function<const QStringList&(int year)>;
+// ajout_evenements of each year asked for, built at its first ask and kept for the next ones; a
+// year past the calendar's range (after 9999) has no events.
+TYearEventsOf YearEventsByYear(const QStringList& eventLines, const YearSettings& settings);
+
 // The names celebrated on the day: the value of the first line of fetes.vlm keyed "d/mm".
 QString FirstNameOfDay(const QStringList& firstNames, TDateTime d);
 
@@ -40,8 +48,9 @@ QString getTextOfDay(const QStringList& yearEvents, const QStringList& firstName
 // year of d, each line shown "DD/MM text".
 QStringList YearListLines(const QStringList& yearEvents, TDateTime d);
 
-// The text of the day panel's memo for d (lines ended by CR LF).
-QString DayMemoText(const QStringList& yearEvents, const QStringList& firstNames, TDateTime d);
+// The text of the day panel's memo for d (lines ended by CR LF); each day it names takes its
+// events from the list of its own year.
+QString DayMemoText(const TYearEventsOf& yearEventsOf, const QStringList& firstNames, TDateTime d);
 
 // Title of the year list: "Liste des évènements de l'année 2024 :".
 QString YearListTitle(int year);

@@ -10,6 +10,9 @@ namespace velmo {
 
 // velmo almanac --date YYYY-MM-DD | --from YYYY-MM-DD --days N, --lat DEG --lon DEG [--json]
 int RunAlmanacCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// velmo year and velmo day leave out an event file that cannot be read, name it on the error
+// stream and still write what the other files give; the status is then 1, the list being
+// incomplete.
 // velmo year YYYY [--folder DIR]
 int RunYearCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out,
                    std::ostream& err);

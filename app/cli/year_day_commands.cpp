@@ -28,11 +28,26 @@ void WriteLines(std::ostream& out, const QStringList& lines)
         out << line.toStdString() << '\n';
 }
 
+// One line on err for each event file that could not be read; the others are used.
+void WarnLeftOutFiles(const std::string& command, const QList<TEventFileFailure>& failures, std::ostream& err)
+{
+    for (const TEventFileFailure& failure : failures)
+        err << "velmo " << command << " : " << failure.Message.toStdString() << " (fichier ignoré)\n";
+}
+
+// A list made without some event file is written all the same, but the status tells that it is
+// incomplete.
+int WithLeftOutFiles(int status, bool incomplete)
+{
+    return status == ExitSuccess && incomplete ? ExitFailure : status;
+}
+
 } // namespace
 
 int RunYearCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
 {
-    return RunCommand("year", out, err, [&] {
+    bool incomplete = false;
+    const int status = RunCommand("year", out, err, [&] {
         const TCommandLine line = ParseCommandLine(args, {{"--folder"}}, 1);
         if (line.help) {
             out << YearUsage << "\n  liste des évènements de l'année, comme l'onglet « Fêtes » la montre au 1er janvier\n";
@@ -42,14 +57,18 @@ int RunYearCommand(const std::vector<std::string>& args, const std::string& defa
             RefuseCommandLine(YearUsage);
         const int year = ParseYear(line.positional.front());
         const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
+        WarnLeftOutFiles("year", data.EventFileFailures, err);
+        incomplete = !data.EventFileFailures.isEmpty();
         const TDateTime day = EncodeCivilDate(year, 1, 1);
         WriteLines(out, ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).YearList);
     });
+    return WithLeftOutFiles(status, incomplete);
 }
 
 int RunDayCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
 {
-    return RunCommand("day", out, err, [&] {
+    bool incomplete = false;
+    const int status = RunCommand("day", out, err, [&] {
         const TCommandLine line = ParseCommandLine(args, {{"--date"}, {"--folder"}});
         if (line.help) {
             out << DayUsage << "\n  texte du jour : fêtes des prénoms, évènements et prochains évènements\n";
@@ -59,8 +78,11 @@ int RunDayCommand(const std::vector<std::string>& args, const std::string& defau
             RefuseCommandLine(DayUsage);
         const TDateTime day = ParseIsoDay("--date", line.Value("--date"), 1, 9999);
         const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
+        WarnLeftOutFiles("day", data.EventFileFailures, err);
+        incomplete = !data.EventFileFailures.isEmpty();
         out << ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText.toStdString();
     });
+    return WithLeftOutFiles(status, incomplete);
 }
 
 } // namespace velmo

@@ -6,8 +6,8 @@
 #include "common/text_file.h"
 #include "common/ui/message_box.h"
 #include "common/unit_strings.h"
+#include "events/event_file_edits.h"
 #include "events/event_lines.h"
-#include "events/year_events.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -211,12 +211,14 @@ void CelebrationsPage::AddEventClick(QPushButton* button)
         CreateEventFile(fetFiles->currentText());
         return;
     }
-    if (SelectedFilePath().isEmpty())
+    if (SelectedFileIndex() < 0)
         return;
     const QListWidgetItem* selected = persoEvents->currentItem();
     const bool hasSelection = selected && selected->isSelected();
     if (button == SaveEvent && !hasSelection)
         return;
+    const QString shown = hasSelection ? selected->text() : QString();
+    const int row = hasSelection ? persoEvents->row(selected) : -1;
     const auto line = BuildEventLine(CurrentChoice());
     if (!line)
         return;
@@ -225,13 +227,16 @@ void CelebrationsPage::AddEventClick(QPushButton* button)
                MB_OK | MB_ICONINFORMATION);
         return;
     }
-    QStringList lines = PersoLines();
-    if (button == AddEvent)
-        lines << *line;
-    else
-        lines[persoEvents->row(selected)] = *line;
-    SortLinesCaseInsensitive(lines);
-    if (!WriteSelectedFile(lines))
+    // The file as it is on disk now, not the list shown, is what the new line joins.
+    const auto current = ReadSelectedFile();
+    if (!current)
+        return;
+    const auto lines = button == AddEvent ? LinesWithAdded(*current, *line) : LinesWithReplaced(*current, row, shown, *line);
+    if (!lines) {
+        RefuseLostLine(shown);
+        return;
+    }
+    if (!WriteSelectedFile(*lines))
         return;
     GetEvents();
     dayView_.SetDate();

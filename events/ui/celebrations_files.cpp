@@ -3,6 +3,7 @@
 
 #include "common/text_file.h"
 #include "common/ui/message_box.h"
+#include "events/event_file_edits.h"
 #include "events/event_files.h"
 
 #include <QComboBox>
@@ -30,20 +31,39 @@ void CelebrationsPage::GetEvents()
 {
     int position = SelectedFileIndex();
     state_.EventLines.clear();
+    const QStringList names = ListEventFiles(state_.ProgramFolder);
     {
         const QSignalBlocker blocker(fetFiles);
         fetFiles->clear();
         fetFiles->clearEditText();
-        fetFiles->addItems(ListEventFiles(state_.ProgramFolder));
+        fetFiles->addItems(names);
         if (position < 0 && fetFiles->count() > 0)
             position = 0;
         fetFiles->setCurrentIndex(position < fetFiles->count() ? position : -1);
         if (fetFiles->currentIndex() < 0)
             fetFiles->clearEditText();
     }
-    for (int i = 0; i < fetFiles->count(); ++i)
-        state_.EventLines << LoadEventLines(state_.ProgramFolder, {fetFiles->itemText(i)});
+    const TEventLinesLoad load = LoadEventLines(state_.ProgramFolder, names);
+    state_.EventLines = load.Lines;
+    QStringList readErrors;
+    for (const TEventFileFailure& failure : load.Failures)
+        readErrors << failure.Message;
+    // A file that reads again is forgotten: should it fail later, that is news again.
+    shownReadErrors_.removeIf([&readErrors](const QString& shown) { return !readErrors.contains(shown); });
+    ReportUnreadFiles(readErrors);
     fetFilesChange();
+}
+
+void CelebrationsPage::ReportUnreadFiles(const QStringList& messages)
+{
+    QStringList news;
+    for (const QString& message : messages)
+        if (!shownReadErrors_.contains(message) && !news.contains(message))
+            news << message;
+    if (news.isEmpty())
+        return;
+    shownReadErrors_ << news;
+    MsgBox(QStringLiteral("Exception lors du chargement des évènements\n") + news.join(u'\n'), MB_OK | MB_ICONINFORMATION);
 }
 
 void CelebrationsPage::fetFilesChange()
@@ -53,12 +73,17 @@ void CelebrationsPage::fetFilesChange()
                               (!text.isEmpty() && EventFileNameOf(text) == text);
     if (!insideFolder)
         return;
-    const QString path = state_.DataPath(text);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(state_.DataPath(text));
+    if (!info.exists() && !info.isSymLink())
         return;
-    const QStringList lines = ReadTextLines(path);
+    // The list never shows another file's lines under this name: it is emptied when this one
+    // cannot be read.
     persoEvents->clear();
-    persoEvents->addItems(lines);
+    const TEventFileRead read = ReadEventFile(state_.ProgramFolder, text);
+    if (read.Failure)
+        ReportUnreadFiles({read.Failure->Message});
+    else
+        persoEvents->addItems(read.Lines);
 }
 
 bool CelebrationsPage::fetFilesKeyPress(QKeyEvent* event)
@@ -97,24 +122,37 @@ void CelebrationsPage::CreateEventFile(const QString& name)
     fetFiles->setCurrentIndex(fetFiles->findText(fileName, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
-QString CelebrationsPage::SelectedFilePath() const
+QString CelebrationsPage::SelectedFileName() const
 {
     const int index = SelectedFileIndex();
-    if (index < 0)
-        return {};
-    const QString path = state_.DataPath(fetFiles->itemText(index));
-    return QFileInfo(path).isFile() ? path : QString();
+    return index < 0 ? QString() : fetFiles->itemText(index);
+}
+
+std::optional<QStringList> CelebrationsPage::ReadSelectedFile()
+{
+    const TEventFileRead read = ReadEventFile(state_.ProgramFolder, SelectedFileName());
+    if (!read.Failure)
+        return read.Lines;
+    MsgBox(read.Failure->Message + QStringLiteral("\nRien n'a été enregistré."), MB_OK);
+    return std::nullopt;
 }
 
 bool CelebrationsPage::WriteSelectedFile(const QStringList& lines)
 {
     try {
-        WriteTextLines(SelectedFilePath(), lines);
+        WriteTextLines(state_.DataPath(SelectedFileName()), lines);
         return true;
     } catch (const std::exception& error) {
         MsgBox(ErrorText(error), MB_OK);
         return false;
     }
+}
+
+void CelebrationsPage::RefuseLostLine(const QString& line)
+{
+    MsgBox(QStringLiteral("La ligne « %1 » n'est plus dans le fichier %2 ; rien n'a été enregistré.").arg(line, SelectedFileName()), MB_OK);
+    GetEvents();
+    dayView_.SetDate();
 }
 
 QStringList CelebrationsPage::PersoLines() const
@@ -143,11 +181,19 @@ void CelebrationsPage::deleteEventClick()
         }
     }
     const QListWidgetItem* item = persoEvents->currentItem();
-    if (SelectedFilePath().isEmpty() || !item || !item->isSelected())
+    if (SelectedFileIndex() < 0 || !item || !item->isSelected())
         return;
-    QStringList lines = PersoLines();
-    lines.removeAt(persoEvents->row(item));
-    if (!WriteSelectedFile(lines))
+    const QString shown = item->text();
+    const int row = persoEvents->row(item);
+    const auto current = ReadSelectedFile();
+    if (!current)
+        return;
+    const auto lines = LinesWithRemoved(*current, row, shown);
+    if (!lines) {
+        RefuseLostLine(shown);
+        return;
+    }
+    if (!WriteSelectedFile(*lines))
         return;
     GetEvents();
     dayView_.SetDate();

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -27,7 +28,9 @@ class CelebrationsPage : public QFrame, public TCelebrationFields {
 public:
     CelebrationsPage(AppState& state, DayView& dayView, QWidget* parent = nullptr);
 
-    // Reads the event files of the program folder into state.EventLines and lists them.
+    // Reads the event files of the program folder into state.EventLines and lists them. A file
+    // that cannot be read is left out and named in one message with the others, once while it
+    // stays unreadable.
     void GetEvents();
     // Selects the Gregorian calendar in the event editor (start-up).
     void ChooseGregorianCalendar();
@@ -97,14 +100,24 @@ private:
     void BuildDeltaDaysSelector();
     void JumpToDay(const QString& day, const QString& month);
     void CheckRadio(QRadioButton* button);
-    QString SelectedFilePath() const;
+    // The name of the selected entry of fetFiles; empty when none is selected.
+    QString SelectedFileName() const;
+    // The selected file's lines as they are on disk now; when it cannot be read, says so, naming
+    // the file, and gives nothing.
+    std::optional<QStringList> ReadSelectedFile();
     // Writes the lines to the selected file; shows the error and returns false on failure.
     bool WriteSelectedFile(const QStringList& lines);
+    // After a change on disk made the picked line disappear: says so, writes nothing, reloads.
+    void RefuseLostLine(const QString& line);
     QStringList PersoLines() const;
+    // Shows in one message the read errors of event files not shown yet.
+    void ReportUnreadFiles(const QStringList& messages);
 
     AppState& state_;
     DayView& dayView_;
     TPrinterSource printerSource_;
+    // The read errors of event files already shown, so that each is shown once while it lasts.
+    QStringList shownReadErrors_;
 };
 
 } // namespace velmo

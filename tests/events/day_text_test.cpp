@@ -1,5 +1,6 @@
 // The day's text, the next events and the anniversaries.
 #include "app/dates/uni_dates.h"
+#include "events/day_celebrations.h"
 #include "events/reminders.h"
 #include "events/year_events.h"
 
@@ -13,6 +14,12 @@ namespace {
 TDateTime Day(int y, int m, int d)
 {
     return EncodeCivilDate(y, m, d);
+}
+
+// One list for every year: the lists of these tests stand for the year's events of any year.
+TYearEventsOf SameEveryYear(const QStringList& yearEvents)
+{
+    return [yearEvents](int) -> const QStringList& { return yearEvents; };
 }
 
 TEST(CheckBirthday, AgeInTheYearOfTheDay)
@@ -39,7 +46,7 @@ TEST(CheckBirthday, AgeInTheYearOfTheDay)
 
 TEST(DayText, EmptyDay)
 {
-    EXPECT_EQ(DayMemoText({}, {}, Day(2024, 3, 5)),
+    EXPECT_EQ(DayMemoText(SameEveryYear({}), {}, Day(2024, 3, 5)),
               QStringLiteral("Nous fêtons les \r\n \r\nDemain nous fêterons les \r\n\r\n5 prochains évènements:\r\n"));
 }
 
@@ -51,7 +58,7 @@ TEST(DayText, NamesEventsAndBirthdays)
     EXPECT_EQ(getTextOfDay(year, firstNames, d), QStringLiteral("Achille\r\nJean (54 ans)\r\nMesse (X)\r\n"));
     EXPECT_EQ(getEventOfDay(year, false, d + 1), QStringLiteral("lun. 13/05 Bal (X)\r\n"));
     EXPECT_EQ(FirstNameOfDay(firstNames, Day(2025, 1, 1)), QStringLiteral("Jour de l'An"));
-    EXPECT_EQ(DayMemoText(year, firstNames, d),
+    EXPECT_EQ(DayMemoText(SameEveryYear(year), firstNames, d),
               QStringLiteral("Nous fêtons les Achille\r\nJean (54 ans)\r\nMesse (X)\r\n \r\n"
                              "Demain nous fêterons les Rolande\r\nBal (X)\r\n\r\n5 prochains évènements:\r\n"
                              "lun. 12/05 Jean (55 ans)\r\nlun. 12/05 Messe (X)\r\n")); // d + 365, a year older
@@ -72,7 +79,7 @@ TEST(NextEvents, FiveEventsFromTheDayAfterTomorrow)
                            QStringLiteral("0512=A2"),          QStringLiteral("0512=A3 (2000)"), QStringLiteral("0513=B1"),
                            QStringLiteral("0513=B2"),          QStringLiteral("0513=B3"),      QStringLiteral("0513=B4"),
                            QStringLiteral("0514=C1")};
-    EXPECT_EQ(getNextEvents(year, d),
+    EXPECT_EQ(getNextEvents(SameEveryYear(year), d),
               (QStringList{QStringLiteral("5 prochains évènements:"), QStringLiteral("dim. 12/05 A1"), QStringLiteral("dim. 12/05 A2"),
                            QStringLiteral("dim. 12/05 A3 (24 ans)"), QStringLiteral("lun. 13/05 B1"), QStringLiteral("lun. 13/05 B2")}));
 }
@@ -92,7 +99,44 @@ TEST(NextEvents, ReachesOneYearAheadWithAgesOfThatYear)
         {"0512=Après-demain", {QStringLiteral("5 prochains évènements:"), QStringLiteral("ven. 12/05 Après-demain")}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(getNextEvents({QString::fromUtf8(c.line)}, d), c.expected) << c.line;
+        EXPECT_EQ(getNextEvents(SameEveryYear({QString::fromUtf8(c.line)}), d), c.expected) << c.line;
+}
+
+// The days of the next year take the rules, feasts and seasons of that year. In 2027 Easter is
+// 28 March and 1 January a Friday; in 2026 Easter was 5 April and 1 January a Thursday.
+TEST(NextEvents, DaysOfTheNextYearTakeThatYearsRules)
+{
+    const QStringList rules{QStringLiteral("PAQU+01=Lundi de Pâques (T)"), QStringLiteral("PAQU-46=Cendres (T)"),
+                            QStringLiteral("J201+00=Premier lundi (T)"), QStringLiteral("J601+00=Premier vendredi (T)")};
+    const struct {
+        TDateTime day;
+        QStringList eventLines;
+        const char* shown; // a part of the day's text
+    } cases[] = {
+        {Day(2026, 12, 20), rules,
+         "5 prochains évènements:\n"
+         "ven. 01/01 Premier vendredi (T)\n"
+         "dim. 03/01 Epiphanie (fête des rois)\n" // the Sunday between 2 and 8 January
+         "lun. 04/01 Premier lundi (T)\n"
+         "mer. 10/02 Cendres (T)\n"
+         "sam. 20/03 Printemps ("},
+        // Whit Sunday 2027 is 16 May: Mother's day is the last Sunday of May.
+        {Day(2026, 12, 20), {QStringLiteral("PAQU+01=Lundi de Pâques (T)")},
+         ")\nlun. 29/03 Lundi de Pâques (T)\ndim. 30/05 Fêtes des mères\n"},
+        // Tomorrow is 1 January 2027.
+        {Day(2026, 12, 31), rules, "Demain nous fêterons les \nPremier vendredi (T)\n\n"},
+    };
+    for (const auto& c : cases) {
+        const QString text = ComputeDayCelebrations(c.day, c.eventLines, {}, {}).DayText;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.shown << "\nin\n" << text.toStdString();
+    }
+}
+
+// The calendar ends with 9999: the days after it have no events, and the last day still has its text.
+TEST(NextEvents, NoneAfterTheCalendarsLastDay)
+{
+    EXPECT_EQ(ComputeDayCelebrations(Day(9999, 12, 31), {QStringLiteral("0101=Jour de l'an (T)")}, {}, {}).DayText,
+              QStringLiteral("Nous fêtons les \n \nDemain nous fêterons les \n\n5 prochains évènements:\n"));
 }
 
 } // namespace

@@ -141,7 +141,9 @@ TEST(YearList, SortedByDateThenCaseInsensitiveText)
 // The shipped example file against the true dates of its feasts.
 TEST(ExampleFile, FeastsOnTheirTrueDates)
 {
-    const QStringList lines = LoadEventLines(QStringLiteral(VELMO_DATA_DIR), {QStringLiteral("Exemple.fet")});
+    const TEventLinesLoad load = LoadEventLines(QStringLiteral(VELMO_DATA_DIR), {QStringLiteral("Exemple.fet")});
+    ASSERT_TRUE(load.Failures.isEmpty());
+    const QStringList& lines = load.Lines;
     const struct {
         int year;
         QDate easter;

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <utility>
 
 namespace velmo {
 namespace {
@@ -98,15 +101,60 @@ TEST_F(CommandLineTest, BadCommandLinesExitWithStatusTwo)
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("(voir velmo "))) << run.err.toStdString();
     }
-    // An event file that cannot be read (a broken link) is a failure of the work, not of the command line.
-    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("absent")), folder.filePath(QStringLiteral("Zut.fet"))));
-    const RunResult failed = Run({QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), dir});
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(failed.err, QStringLiteral("velmo year : Impossible de lire le fichier Zut.fet : fichier introuvable\n"));
     for (const char* command : {"year", "day"}) {
         const RunResult help = Run({QString::fromUtf8(command), QStringLiteral("--help")});
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage : velmo ") + QString::fromUtf8(command))) << command;
+    }
+}
+
+// Entries named "*.fet" that are no event files: reading a pipe would wait for a writer, a link
+// to the zero device would never end. The commands finish and leave them out.
+TEST_F(CommandLineTest, EntriesThatAreNoEventFilesAreLeftOut)
+{
+    const QStringList year{QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), folder.path()};
+    const QStringList day{QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"), QStringLiteral("--folder"), folder.path()};
+    const RunResult yearBefore = Run(year);
+    const RunResult dayBefore = Run(day);
+    ASSERT_EQ(yearBefore.status, 0);
+    ASSERT_EQ(dayBefore.status, 0);
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Tube.fet"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("Zero.fet"))));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("absent")), folder.filePath(QStringLiteral("Perdu.fet"))));
+    // Blank lines carry no event.
+    WriteTextLines(folder.filePath(QStringLiteral("Vide.fet")), {QString(), QStringLiteral("   ")});
+
+    for (const auto& [args, before] : {std::pair{year, yearBefore}, std::pair{day, dayBefore}}) {
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.status, 0) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString()) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.out, before.out) << args.join(u' ').toStdString();
+    }
+}
+
+// An event file that cannot be read is named on the error stream; the others still give their
+// lines, and the status 1 tells that the output lacks that file's.
+TEST_F(CommandLineTest, UnreadableEventFileIsNamedAndTheOthersAreUsed)
+{
+    // A regular file whose reading fails, also for root.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.filePath(QStringLiteral("Zut.fet"))));
+    const struct {
+        QStringList args;
+        const char* shown; // a part of the output
+    } cases[] = {
+        {{QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), folder.path()}, "\n12/05 Jean (54 ans)\n"},
+        {{QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"), QStringLiteral("--folder"), folder.path()},
+         "\ndim. 26/05 Fête des voisins (FAMILLE)\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.args.join(u' ').toStdString();
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.status, 1) << what;
+        const QRegularExpression warning(QStringLiteral("^velmo %1 : Impossible de lire le fichier Zut\\.fet : .+ \\(fichier ignoré\\)\n$").arg(c.args.first()));
+        EXPECT_TRUE(warning.match(run.err).hasMatch()) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.shown))) << what;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("(EXEMPLE)"))) << what;
     }
 }
 

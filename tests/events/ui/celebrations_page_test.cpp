@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmo {
 namespace {
@@ -73,6 +75,16 @@ protected:
         emit list->activated(index);
     }
     void Refresh() { view.SetDate(); }
+    void Link(const QString& target, const QString& name) { ASSERT_TRUE(QFile::link(target, state.DataPath(name))) << name.toStdString(); }
+    void Pipe(const QString& name) { ASSERT_EQ(::mkfifo(QFile::encodeName(state.DataPath(name)).constData(), 0600), 0); }
+    // Gregorian 15 August, "Assomption", ready for Ajouter.
+    void EnterAssumption()
+    {
+        page->RadioGreg->click();
+        Choose(page->GeneGregJours, 14);
+        Choose(page->GeneGregMois, 7);
+        page->genefet_ev->setText(QStringLiteral("Assomption"));
+    }
 
     QTemporaryDir folder;
     AppState state;
@@ -179,8 +191,9 @@ TEST_F(CelebrationsPageTest, RememberedPositionPastTheEndSelectsNothing)
     WriteFile(QStringLiteral("B.fet"), {QStringLiteral(""), QStringLiteral("0202=b")});
     page->GetEvents();
     page->fetFiles->setCurrentIndex(1);
+    // The file's own list shows its blank line; the events leave it out.
     EXPECT_EQ(Items(page->persoEvents), (QStringList{QString(), QStringLiteral("0202=b")}));
-    EXPECT_EQ(state.EventLines, (QStringList{QStringLiteral("0101=a (A)"), QStringLiteral(" (B)"), QStringLiteral("0202=b (B)")}));
+    EXPECT_EQ(state.EventLines, (QStringList{QStringLiteral("0101=a (A)"), QStringLiteral("0202=b (B)")}));
     QFile::remove(state.DataPath(QStringLiteral("B.fet")));
     page->GetEvents();
     EXPECT_EQ(page->SelectedFileIndex(), -1);
@@ -247,6 +260,139 @@ TEST_F(CelebrationsPageTest, WriteErrorIsShownAndNothingElseChanges)
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(FileLines(QStringLiteral("Systeme.fet")), before);
     EXPECT_EQ(pickers.refreshes, refreshes);
+}
+
+// Another event file that cannot be read leaves the selected file's lines loaded, so that
+// Ajouter adds to them.
+struct TNeighbourCase {
+    const char* what;
+    const char* target; // of the link Zut.fet: an absolute path, or a name in the folder
+    bool reported;
+};
+
+class UnreadableNeighbourTest : public CelebrationsPageTest, public ::testing::WithParamInterface<TNeighbourCase> {};
+
+TEST_P(UnreadableNeighbourTest, SelectedFileKeepsItsLinesAndAjouterAddsOne)
+{
+    const QStringList famille{QStringLiteral("0101=Jour de l'an"), QStringLiteral("0512=Jean (1970)"), QStringLiteral("0704=Fête"),
+                              QStringLiteral("1225=Noël")};
+    WriteFile(QStringLiteral("Famille.fet"), famille);
+    const QString target = QString::fromUtf8(GetParam().target);
+    Link(target.startsWith(u'/') ? target : state.DataPath(target), QStringLiteral("Zut.fet"));
+
+    page->GetEvents();
+    if (GetParam().reported) {
+        ASSERT_EQ(messages.size(), 1);
+        const QStringList message = messages[0].split(u'\n');
+        ASSERT_EQ(message.size(), 2) << messages[0].toStdString();
+        EXPECT_EQ(message[0], QStringLiteral("Exception lors du chargement des évènements"));
+        EXPECT_TRUE(message[1].startsWith(QStringLiteral("Impossible de lire le fichier Zut.fet : "))) << message[1].toStdString();
+    } else {
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Famille.fet"));
+    EXPECT_EQ(Items(page->persoEvents), famille);
+    EXPECT_EQ(state.EventLines.size(), famille.size());
+
+    EnterAssumption();
+    page->AddEvent->click();
+    const QStringList expected{famille[0], famille[1], famille[2], QStringLiteral("0815=Assomption"), famille[3]};
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), expected);
+    EXPECT_EQ(Items(page->persoEvents), expected);
+    EXPECT_EQ(messages.size(), GetParam().reported ? 1 : 0); // the reload does not report Zut.fet again
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, UnreadableNeighbourTest,
+                         ::testing::Values(TNeighbourCase{"a regular file whose reading fails, also for root", "/proc/self/mem", true},
+                                           TNeighbourCase{"a broken link, no event file", "absent", false}),
+                         [](const auto& info) { return info.param.reported ? std::string("Unreadable") : std::string("BrokenLink"); });
+
+// The selected file stops being readable after it was shown: Ajouter, Remplacer and Supprimer
+// say so, naming it, and write nothing.
+TEST_F(CelebrationsPageTest, FileUnreadableAtWriteTimeIsNotWritten)
+{
+    const QString name = QStringLiteral("Famille.fet");
+    const QString path = state.DataPath(name);
+    const struct {
+        const char* what;
+        std::function<void()> swapIn;
+    } swaps[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"a broken link", [&] { Link(state.DataPath(QStringLiteral("absent")), name); }},
+        {"a pipe", [&] { Pipe(name); }},
+        {"a file whose reading fails", [&] { Link(QStringLiteral("/proc/self/mem"), name); }},
+    };
+    const auto signature = [&path] {
+        const QFileInfo info(path);
+        return QStringList{QString::number(info.isDir()), QString::number(info.isFile()), QString::number(info.isSymLink()),
+                           info.symLinkTarget(), QString::number(info.exists())};
+    };
+    for (const auto& swap : swaps) {
+        for (QPushButton* button : {page->AddEvent, page->SaveEvent, page->DeleteEvent}) {
+            const std::string what = std::string(swap.what) + " / " + button->text().toStdString();
+            WriteFile(name, {QStringLiteral("0101=A"), QStringLiteral("0202=B")});
+            page->GetEvents();
+            ClickLine(1);
+            ASSERT_TRUE(QFile::remove(path)) << what;
+            swap.swapIn();
+            const QStringList before = signature();
+            messages.clear();
+            const int refreshes = pickers.refreshes;
+
+            button->click();
+
+            ASSERT_EQ(messages.size(), 1) << what;
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Impossible de lire le fichier Famille.fet : "))) << what;
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\nRien n'a été enregistré."))) << what;
+            EXPECT_EQ(signature(), before) << what;
+            EXPECT_EQ(pickers.refreshes, refreshes) << what;
+            ASSERT_TRUE(QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path)) << what;
+        }
+    }
+}
+
+// Another program changed the file after it was shown: the edit joins the file as it is now.
+TEST_F(CelebrationsPageTest, EditsKeepLinesWrittenMeanwhile)
+{
+    const QString name = QStringLiteral("Famille.fet");
+    WriteFile(name, {QStringLiteral("0101=A"), QStringLiteral("0202=B")});
+    page->GetEvents();
+    WriteFile(name, {QStringLiteral("0101=A"), QStringLiteral("0202=B"), QStringLiteral("0303=C")});
+    EnterAssumption();
+    page->AddEvent->click();
+    EXPECT_EQ(FileLines(name), (QStringList{QStringLiteral("0101=A"), QStringLiteral("0202=B"), QStringLiteral("0303=C"),
+                                            QStringLiteral("0815=Assomption")}));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // B, picked in the list, was removed meanwhile: nothing is deleted in its place.
+    ClickLine(1);
+    const QStringList withoutB{QStringLiteral("0000=Nouveau"), QStringLiteral("0101=A"), QStringLiteral("0303=C"),
+                               QStringLiteral("0815=Assomption")};
+    WriteFile(name, withoutB);
+    page->DeleteEvent->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("La ligne « 0202=B » n'est plus dans le fichier Famille.fet ; rien n'a été enregistré.")});
+    EXPECT_EQ(FileLines(name), withoutB);
+    EXPECT_EQ(Items(page->persoEvents), withoutB); // the list shows the file as it is now
+}
+
+// A pipe or a link to the zero device named "*.fet" is no event file: reading it would wait for
+// ever or never end.
+TEST_F(CelebrationsPageTest, PipesAndDevicesAreNotEventFiles)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A")});
+    Pipe(QStringLiteral("Tube.fet"));
+    Link(QStringLiteral("/dev/zero"), QStringLiteral("Zero.fet"));
+    page->GetEvents();
+    EXPECT_EQ(page->fetFiles->count(), 1);
+    EXPECT_EQ(page->fetFiles->currentText(), QStringLiteral("Famille.fet"));
+    EXPECT_EQ(state.EventLines, QStringList{QStringLiteral("0101=A (FAMILLE)")});
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Its name pasted in the file field is refused without opening it.
+    page->fetFiles->setEditText(QStringLiteral("Tube.fet"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("Impossible de lire le fichier Tube.fet : ce n'est pas un fichier ordinaire")));
+    EXPECT_EQ(page->persoEvents->count(), 0);
 }
 
 TEST_F(CelebrationsPageTest, RuleEditorDescribesAndWritesTheRule)
