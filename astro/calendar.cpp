@@ -23,7 +23,7 @@ int MonthLength(int month, bool leap)
 
 void ValidateDate(int year, int month, int day, bool leap)
 {
-    if (year < 1 || year > 9999)
+    if (year < FirstCalendarYear || year > LastCalendarYear)
         throw EConvertError(TErrorCode::InvalidYear, {std::to_string(year)}, "Invalid year");
     if (month < 1 || month > 12)
         throw EConvertError(TErrorCode::InvalidMonth, {std::to_string(month)}, "Invalid month");

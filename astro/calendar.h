@@ -9,6 +9,10 @@ namespace velmo {
 // Days since 30 December 1899 00:00; the fraction is the time of day.
 using TDateTime = double;
 
+// The years a civil date may have.
+inline constexpr int FirstCalendarYear = 1;
+inline constexpr int LastCalendarYear = 9999;
+
 inline constexpr long long SecondsPerDay = 86400;
 inline constexpr long long MillisecondsPerDay = 86400000;
 

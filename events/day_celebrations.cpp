@@ -3,6 +3,7 @@
 #include "app/dates/uni_dates.h"
 #include "astro/hebrew.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace velmo {
@@ -12,7 +13,9 @@ TDayCelebrations ComputeDayCelebrations(TDateTime day, const QStringList& eventL
 {
     YearSettings yearSettings = settings;
     yearSettings.HebrewYear = HebrewYearOf(day);
-    const int year = DatePart(0, day);
+    // 1 and 2 January of year 1 (Julian) fall at the end of year 0 of the proleptic Gregorian
+    // calendar that DatePart reads: they show the list of year 1, the first of the calendar.
+    const int year = std::max(DatePart(0, day), FirstCalendarYear);
     // The Hebrew year of the day serves the next year too: a Hebrew date is moved into the year
     // asked for by its own rule.
     const TYearEventsOf yearEventsOf = YearEventsByYear(eventLines, yearSettings);

@@ -33,16 +33,12 @@ QStringList ListEventFiles(const QString& folder)
 
 TEventFileRead ReadEventFile(const QString& folder, const QString& fileName)
 {
-    const QString path = QDir(folder).filePath(fileName);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        return {{}, Unreadable(fileName, "ce n'est pas un fichier ordinaire")}; // a pipe would wait for a writer
     try {
-        return {ReadTextLines(path), std::nullopt};
+        return {ReadTextLines(QDir(folder).filePath(fileName)), std::nullopt};
     } catch (const EFileError& error) {
         return {{}, TEventFileFailure{fileName, QString::fromStdString(ErrorMessage(error))}};
     } catch (const std::exception& error) {
-        return {{}, Unreadable(fileName, ErrorMessage(error))}; // text that is no Windows-1252, memory
+        return {{}, Unreadable(fileName, ErrorMessage(error))}; // memory
     }
 }
 

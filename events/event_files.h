@@ -25,8 +25,8 @@ struct TEventLinesLoad {
 // them would wait for ever, never end, or fail.
 QStringList ListEventFiles(const QString& folder);
 
-// The lines of one event file of the folder exactly as stored, or why it could not be read. A
-// pipe or a device is refused without being opened.
+// The lines of one event file of the folder exactly as stored, or why it could not be read (a
+// pipe or a device is refused without being opened).
 struct TEventFileRead {
     QStringList Lines;
     std::optional<TEventFileFailure> Failure;

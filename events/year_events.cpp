@@ -19,11 +19,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// The years the calendar encodes: the days after 31 December 9999 that the day's text reaches
-// have no events.
-constexpr int FirstCalendarYear = 1;
-constexpr int LastCalendarYear = 9999;
-
 QString Key(TDateTime date)
 {
     return QString::fromStdString(MonthDayKey(date));
@@ -128,6 +123,7 @@ TYearEventsOf YearEventsByYear(const QStringList& eventLines, const YearSettings
     return [years, eventLines, settings](int year) -> const QStringList& {
         auto found = years->find(year);
         if (found == years->end()) {
+            // The days after 31 December 9999 that the day's text reaches have no events.
             const bool inCalendar = year >= FirstCalendarYear && year <= LastCalendarYear;
             found = years->emplace(year, inCalendar ? ajout_evenements(year, eventLines, settings) : QStringList()).first;
         }

@@ -139,5 +139,15 @@ TEST(NextEvents, NoneAfterTheCalendarsLastDay)
               QStringLiteral("Nous fêtons les \n \nDemain nous fêterons les \n\n5 prochains évènements:\n"));
 }
 
+// 1 January of year 1 is still 30 December of year 0 for the proleptic Gregorian calendar.
+TEST(YearList, TheCalendarsFirstDaysShowYearOne)
+{
+    for (const int day : {1, 2, 3}) {
+        const TDayCelebrations celebrations = ComputeDayCelebrations(Day(1, 1, day), {}, {}, {});
+        EXPECT_EQ(celebrations.Title, QStringLiteral("Liste des évènements de l'année 0001 :")) << day;
+        EXPECT_TRUE(celebrations.YearList.join(u'|').contains(QStringLiteral("Printemps"))) << day;
+    }
+}
+
 } // namespace
 } // namespace velmo
