@@ -73,6 +73,37 @@ TEST_F(MainWindowTest, TabsShowTheirPagesAndRememberTheChoice)
     }
 }
 
+TEST_F(MainWindowTest, TheShownTabsButtonStaysCheckedWhateverIsClicked)
+{
+    TFormMain& w = StartWith({"Page=2"});
+    const QList<QRadioButton*> tabs{w.Radio0, w.Radio1, w.Radio2, w.Radio3, w.Radio4};
+    const auto checkedTabs = [&] {
+        QList<QRadioButton*> checked;
+        for (QRadioButton* tab : tabs)
+            if (tab->isChecked())
+                checked << tab;
+        return checked;
+    };
+    // Clicking the checked button again, then the editor's radio buttons, which are radio buttons
+    // of the same window.
+    QTest::mouseClick(w.Radio2, Qt::LeftButton);
+    EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{w.Radio2});
+    EXPECT_TRUE(w.Panel2->isVisible());
+    for (QRadioButton* editorRadio : {w.Panel2->RadioDyna, w.Panel2->RadioHebr, w.Panel2->RadioGreg}) {
+        QTest::mouseClick(editorRadio, Qt::LeftButton);
+        EXPECT_TRUE(editorRadio->isChecked());
+        EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{w.Radio2});
+        EXPECT_TRUE(w.Panel2->isVisible());
+    }
+    for (QRadioButton* tab : tabs) {
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{tab}) << tab->objectName().toStdString();
+        EXPECT_TRUE(w.Panel2->RadioGreg->isChecked());
+    }
+    EXPECT_TRUE(w.Panel4->isVisible());
+}
+
 TEST_F(MainWindowTest, ParameterChangesAreStoredAtOnce)
 {
     TFormMain& w = StartWith({"Page=4", "Login=moi"});
