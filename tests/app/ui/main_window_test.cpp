@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -102,6 +103,27 @@ TEST_F(MainWindowTest, TheShownTabsButtonStaysCheckedWhateverIsClicked)
         EXPECT_TRUE(w.Panel2->RadioGreg->isChecked());
     }
     EXPECT_TRUE(w.Panel4->isVisible());
+}
+
+TEST_F(MainWindowTest, ALineOfADayTheShownYearLacksLeavesThePickersOnThePageDay)
+{
+    WriteTextLines(Folder() + QStringLiteral("Famille.fet"), {"0229=Jour bissextile", "0704=Anniversaire"});
+    TFormMain& w = StartWith({"Page=2"});
+    w.PanelVelmo->GAnnee->setText(QStringLiteral("2026"));
+    ASSERT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 6, 15));
+    QListWidget* list = w.Panel2->persoEvents;
+    ASSERT_EQ(list->count(), 2);
+    const auto doubleClick = [list](int row) {
+        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    };
+    doubleClick(0);
+    EXPECT_EQ(w.GetPickedDate(), EncodeCivilDate(2026, 6, 15));
+    EXPECT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 6, 15));
+    doubleClick(1);
+    EXPECT_EQ(w.GetPickedDate(), EncodeCivilDate(2026, 7, 4));
+    EXPECT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 7, 4));
 }
 
 TEST_F(MainWindowTest, ParameterChangesAreStoredAtOnce)
