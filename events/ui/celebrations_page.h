@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace velmo {
 
+class TAnchors;
+
 class CelebrationsPage : public QFrame, public TCelebrationFields {
     Q_OBJECT
 public:
@@ -105,6 +107,8 @@ private:
     AppState& state_;
     DayView& dayView_;
     TPrinterSource printerSource_;
+    // The year list grows with the page; the controls below it keep their distance to its bottom.
+    TAnchors* anchors_;
 };
 
 } // namespace velmo

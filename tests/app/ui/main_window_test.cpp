@@ -323,6 +323,61 @@ TEST_F(MainWindowTest, MinimiseHidesToTheTrayOnlyWhileTheIconIsActive)
     EXPECT_FALSE(w.isMinimized());
 }
 
+TEST_F(MainWindowTest, BackFromTheTrayTheWindowIsWhereItWas)
+{
+    TFormMain& w = StartWith({"Page=2", "CloseToTray=True", "Left=20", "Top=30", "Width=776", "Height=560"});
+    trayAvailable = true;
+    w.TimerStartTimer();
+    const QRect bounds = w.geometry();
+    const QPoint framePosition = w.pos();
+    ASSERT_NE(framePosition, bounds.topLeft()); // the platform draws a frame
+    const std::function<void()> hides[] = {[&] { w.close(); },
+                                           [&] {
+                                               w.setWindowState(Qt::WindowMinimized);
+                                               QCoreApplication::processEvents();
+                                           }};
+    const std::function<void()> restores[] = {[&] { w.Agrandir1->trigger(); },
+                                              [&] { w.StTrayIcon1Click(Qt::LeftButton); }};
+    for (const auto& hide : hides) {
+        for (const auto& restore : restores) {
+            hide();
+            ASSERT_FALSE(w.isVisible());
+            // Hidden, the window loses its frame, and a desktop may put it where the frame was.
+            w.setGeometry(QRect(framePosition, bounds.size()));
+            restore();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(w.isMinimized());
+            EXPECT_EQ(w.pos(), framePosition);
+            EXPECT_EQ(w.geometry(), bounds);
+        }
+    }
+    // "Quitter" from the notification area keeps the place the window had when it was hidden.
+    w.close();
+    w.setGeometry(QRect(framePosition, bounds.size()));
+    w.Quitter1->trigger();
+    const QStringList lines = SettingsLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Left=20")) && lines.contains(QStringLiteral("Top=30"))) << lines.join(' ').toStdString();
+}
+
+TEST_F(MainWindowTest, TheCelebrationListsGrowWithTheWindow)
+{
+    TFormMain& w = StartWith({"Page=2"});
+    QWidget* yearList = w.Panel2->memo_fetes;
+    QWidget* lines = w.Panel2->persoEvents;
+    const QSize yearListSize = yearList->size();
+    const QSize linesSize = lines->size();
+    const int buttonsToBottom = w.Panel2->height() - w.Panel2->AddEvent->geometry().bottom();
+    w.resize(w.width() + 200, w.height() + 150);
+    EXPECT_EQ(yearList->size(), yearListSize + QSize(200, 150));
+    EXPECT_EQ(lines->size(), linesSize + QSize(200, 0));
+    // The editor keeps its distance to the page's bottom edge; nothing overlaps the year list.
+    EXPECT_EQ(w.Panel2->height() - w.Panel2->AddEvent->geometry().bottom(), buttonsToBottom);
+    EXPECT_LT(yearList->geometry().bottom(), lines->geometry().top());
+    w.resize(w.minimumSize());
+    EXPECT_EQ(yearList->size(), yearListSize);
+    EXPECT_EQ(lines->size(), linesSize);
+}
+
 TEST_F(MainWindowTest, QuitterWritesThePlacementAndEndsTheProgram)
 {
     TFormMain& w = StartWith({"Page=1", "CloseToTray=True"});
