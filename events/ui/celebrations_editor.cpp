@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
@@ -77,11 +79,14 @@ void CelebrationsPage::BuildEditor()
 
     DynaDescription = new QPlainTextEdit(this);
     DynaDescription->setReadOnly(true);
-    DynaDescription->setGeometry(21, 356, 188, 33);
     DynaDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Two lines fit; the longest offsets take a third one, reached by scrolling.
     DynaDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DynaDescription->document()->setDocumentMargin(1);
+    // Text on the page without a frame, three lines of the page's font high, between the offset row
+    // and the event's label: the longest descriptions, with an offset in weeks and days, take them all.
+    DynaDescription->setFrameShape(QFrame::NoFrame);
+    const int threeLines = 3 * (DynaDescription->fontMetrics().lineSpacing() + 1) + 2;
+    DynaDescription->setGeometry(21, 346, 188, std::min(threeLines, 50));
     DynaDescription->setBackgroundRole(QPalette::Button);
     QPalette palette = DynaDescription->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -126,7 +131,8 @@ void CelebrationsPage::BuildDeltaDaysSelector()
     }
     LabelDeltaDays = new QLabel(this);
     LabelDeltaDays->setAlignment(Qt::AlignCenter);
-    LabelDeltaDays->setGeometry(62, 326, 19, 18);
+    // As wide as the room between the buttons: "+99" and "-99" fit.
+    LabelDeltaDays->setGeometry(58, 326, 28, 18);
     geneLblJours = new QLabel(QStringLiteral("jours"), this);
     geneLblJours->setGeometry(128, 326, 40, 18);
     anchors_->Add(LabelDeltaDays, akLeft | akBottom);
