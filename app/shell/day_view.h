@@ -14,10 +14,14 @@ public:
     virtual void SetDate() = 0;
     // Writes the Gregorian pickers (day, month, then year).
     virtual void ShowGregorianDate(TDateTime date) = 0;
-    // Writes the day and month pickers only, without a refresh; the year stays as it is.
+    // Writes the day and month pickers only, without a refresh; the year stays as it is. A day that
+    // year does not have (29 February of a common year) leaves the pickers on the page's day.
     virtual void ShowDayAndMonth(int day, int month) = 0;
     // The date held by the Gregorian pickers; throws EConvertError when they hold none.
     virtual TDateTime GetPickedDate() const = 0;
+    // When the Gregorian pickers hold no date, shows the page's day (SelectedDate) in them again,
+    // without a refresh.
+    virtual void RevertImpossiblePickers() = 0;
     // Takes the Hebrew pickers as the new day.
     virtual void ChangeHebrewDate() = 0;
     // The weekday, Julian day and week fields of the date.

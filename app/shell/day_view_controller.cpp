@@ -36,9 +36,23 @@ void TDayViewController::SetDate()
 
 void TDayViewController::ShowGregorianDate(TDateTime date) { pickers_->ShowGregorianDate(date); }
 
-void TDayViewController::ShowDayAndMonth(int day, int month) { pickers_->ShowDayAndMonth(day, month); }
+void TDayViewController::ShowDayAndMonth(int day, int month)
+{
+    pickers_->ShowDayAndMonth(day, month);
+    RevertImpossiblePickers();
+}
 
 TDateTime TDayViewController::GetPickedDate() const { return pickers_->GetPickedDate(); }
+
+void TDayViewController::RevertImpossiblePickers()
+{
+    try {
+        pickers_->GetPickedDate();
+    } catch (const EConvertError&) {
+        const TUpdatingGuard guard(state_.Updating);
+        pickers_->ShowGregorianDate(state_.SelectedDate);
+    }
+}
 
 void TDayViewController::ChangeHebrewDate() { pickers_->ChangeHebrewDate(); }
 

@@ -50,6 +50,7 @@ public:
     void ShowGregorianDate(TDateTime date) override;
     void ShowDayAndMonth(int day, int month) override;
     TDateTime GetPickedDate() const override;
+    void RevertImpossiblePickers() override;
     void ChangeHebrewDate() override;
     void ShowHeaderFields(TDateTime date) override;
     void ShowDayText(const QString& text) override;

@@ -67,7 +67,7 @@ void TFormMain::FormCloseQuery(bool& CanClose)
     try {
         const bool maximized = isMaximized();
         ini.SetB(QStringLiteral("Maximized"), maximized);
-        const QRect bounds = maximized ? normalGeometry() : geometry();
+        const QRect bounds = maximized ? normalGeometry() : tray_->WindowBounds();
         ini.SetI(QStringLiteral("Left"), bounds.left());
         ini.SetI(QStringLiteral("Top"), bounds.top());
         ini.SetI(QStringLiteral("Width"), bounds.width());

@@ -5,16 +5,19 @@
 #include "app/location.h"
 #include "app/ui/parameters_page.h"
 #include "app/ui/tray_icon.h"
+#include "app/ui/window_placement.h"
 #include "common/errors/error.h"
 #include "common/unit_strings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace velmo {
@@ -57,9 +60,14 @@ void TFormMain::LoadIni()
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
         const QRect bounds = geometry();
-        setGeometry(ini.GetI(QStringLiteral("Left"), bounds.left()), ini.GetI(QStringLiteral("Top"), bounds.top()),
-                    ini.GetI(QStringLiteral("Width"), bounds.width()),
-                    ini.GetI(QStringLiteral("Height"), bounds.height()));
+        const QRect stored(ini.GetI(QStringLiteral("Left"), bounds.left()), ini.GetI(QStringLiteral("Top"), bounds.top()),
+                           ini.GetI(QStringLiteral("Width"), bounds.width()),
+                           ini.GetI(QStringLiteral("Height"), bounds.height()));
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        setGeometry(primary ? CheckedWindowBounds(stored, minimumSize(), screens, primary->availableGeometry()) : stored);
     }
     p->ville->setCurrentIndex(p->ville->findText(ini.GetS(QStringLiteral("Ville"), QStringLiteral("Paris (France)")), Qt::MatchFixedString));
 

@@ -8,6 +8,7 @@
 #include "dayview/ui/ephemeris_page.h"
 #include "events/ui/celebrations_page.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -26,12 +27,17 @@ void TFormMain::BuildTabs()
                                  {Radio2, 2, 208, "Fêtes"},
                                  {Radio3, 3, 291, "Agenda"},
                                  {Radio4, 4, 369, "Paramètres"}};
+    // One exclusive group: the shown tab's button cannot be unchecked, and the radio buttons of the
+    // pages, though they are children of the window too, are no part of it.
+    auto* tabs = new QButtonGroup(this);
+    tabs->setExclusive(true);
     for (const TabButton& b : buttons) {
         b.radio = new QRadioButton(QString::fromUtf8(b.caption), this);
         b.radio->setObjectName(QStringLiteral("Radio%1").arg(b.tag));
         b.radio->setProperty("Tag", b.tag);
         b.radio->move(b.x, 12);
         b.radio->adjustSize();
+        tabs->addButton(b.radio, b.tag);
         QRadioButton* radio = b.radio;
         connect(radio, &QRadioButton::clicked, this, [this, radio] { ChangeTab(radio); });
     }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
@@ -40,12 +42,19 @@ QLabel* MakeRightLabel(const char* name, int right, int top, int width, QWidget*
     return label;
 }
 
+// One line of the column of check boxes, 16 pixels apart.
 QCheckBox* MakeCheck(const char* name, const QString& text, QPoint at, QWidget* parent)
 {
     auto* box = Named(new QCheckBox(text, parent), name);
-    box->move(at);
-    box->adjustSize();
+    box->setGeometry(QRect(at, QSize(box->sizeHint().width(), 16)));
     return box;
+}
+
+// Where a control at the right of a label begins: at its designed left edge when the label's text
+// leaves room for it, otherwise just after the text.
+int LeftAfter(const QLabel* label, int designLeft)
+{
+    return std::max(designLeft, label->geometry().right() + 7);
 }
 
 QLineEdit* MakeEdit(const char* name, QRect geometry, QWidget* parent)
@@ -66,12 +75,13 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     SNTPServer->setMaxVisibleItems(20);
     SNTPServer->setGeometry(20, 18, 229, 21);
     SyncTime = Named(new QPushButton(QStringLiteral("OK"), this), "SyncTime");
-    SyncTime->setGeometry(264, 31, 48, 26);
     SyncTime->setCursor(Qt::PointingHandCursor);
     // Setting the clock from a time server comes with its own module.
     SyncTime->setEnabled(false);
     Label4 = MakeLabel(QStringLiteral("Synchroniser l'heure avec une horloge atomique :"), {20, 44}, this);
-    label_zone = MakeRightLabel("label_zone", 461, 11, 300, this);
+    SyncTime->setGeometry(LeftAfter(Label4, 264), 31, 48, 26);
+    // From the server list's right edge to the page's.
+    label_zone = MakeRightLabel("label_zone", 461, 11, 206, this);
 
     Label34 = MakeLabel(QStringLiteral("Ville :"), {20, 68}, this);
     ville = Named(new QComboBox(this), "ville");
@@ -100,7 +110,10 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     UseFTP->raise();
 
     Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 332}, this);
-    oOo = MakeEdit("oOo", {132, 328, 284, 21}, this);
+    oOo = Named(new QLineEdit(this), "oOo");
+    // Its right edge stays where it was designed, next to the browse button.
+    const int oOoLeft = LeftAfter(Label18, 132);
+    oOo->setGeometry(oOoLeft, 328, 416 - oOoLeft, 21);
     ButtonBrowse = Named(new QToolButton(this), "ButtonBrowse");
     ButtonBrowse->setText(QStringLiteral("..."));
     ButtonBrowse->setAutoRaise(true);

@@ -56,6 +56,11 @@ void TTrayIcon::SetAvailableHook(TAvailableHook hook)
 void TTrayIcon::RestoreApplication()
 {
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    // Hidden, the window has no frame, and the desktop may have moved it to where its frame was:
+    // placed again by its client area, it comes back where it was.
+    if (hiddenBounds_.isValid() && !window_->isVisible() && !window_->isMaximized())
+        window_->setGeometry(hiddenBounds_);
+    hiddenBounds_ = QRect();
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -63,8 +68,17 @@ void TTrayIcon::RestoreApplication()
 
 void TTrayIcon::HideToTray()
 {
+    if (window_->isVisible())
+        hiddenBounds_ = window_->geometry();
     icon_->setVisible(true);
+    // Hidden while minimised, the window would come back minimised.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->hide();
+}
+
+QRect TTrayIcon::WindowBounds() const
+{
+    return hiddenBounds_.isValid() && !window_->isVisible() ? hiddenBounds_ : window_->geometry();
 }
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 // or a close request (CloseToTray) hides the window into the notification area instead.
 // Activation fails when the desktop offers no notification area.
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 class QMenu;
@@ -23,10 +24,14 @@ public:
     bool MinimizeToTray = true;
     bool CloseToTray = true;
 
-    // Shows the window at its normal size, in front, and activates it.
+    // Shows the window at its normal size, in front, and activates it; back from the notification
+    // area it has the place and size it had when it was hidden.
     void RestoreApplication();
-    // Hides the window into the notification area.
+    // Hides the window into the notification area, not minimised.
     void HideToTray();
+    // The window's bounds (client area); while it is hidden in the notification area, those it had
+    // when it was hidden.
+    QRect WindowBounds() const;
 
     // Whether a notification area exists; tests replace it (an empty hook restores the desktop's answer).
     using TAvailableHook = std::function<bool()>;
@@ -40,6 +45,7 @@ private:
     QWidget* window_;
     QSystemTrayIcon* icon_;
     bool active_ = false;
+    QRect hiddenBounds_; // valid while the window is hidden in the notification area
 };
 
 } // namespace velmo

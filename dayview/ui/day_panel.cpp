@@ -9,7 +9,9 @@
 #include "common/ui/anchors.h"
 #include "common/unit_strings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -90,6 +92,8 @@ DayPanel::DayPanel(AppState& state, DayView& dayView, QWidget* parent)
     connect(ButtonToday, &QPushButton::clicked, this, &DayPanel::Today);
     connect(LabelDays, &TClickLabel::Clicked, this, &DayPanel::Today);
     connect(ChangeDay, &TUpDown::Clicked, this, &DayPanel::ChangeDayClick);
+    for (QWidget* picker : {static_cast<QWidget*>(gjour), static_cast<QWidget*>(gmois), static_cast<QWidget*>(GAnnee)})
+        picker->installEventFilter(this);
     connect(gjour, &QComboBox::activated, this, [this] { dayView_.SetDate(); });
     connect(gmois, &QComboBox::activated, this, [this] { dayView_.SetDate(); });
     connect(GAnnee, &QLineEdit::textChanged, this, [this] { dayView_.SetDate(); });
@@ -107,6 +111,23 @@ DayPanel::DayPanel(AppState& state, DayView& dayView, QWidget* parent)
     connect(edt_prenom, &QLineEdit::textChanged, this, &DayPanel::edt_prenomChange);
     connect(edt_prenom, &TDblClickEdit::DoubleClicked, this, &DayPanel::Today);
     connect(velmo, &TDayMemo::DoubleClicked, this, &DayPanel::Today);
+}
+
+bool DayPanel::IsGregorianPicker(const QObject* object) const
+{
+    return object && (object == gjour || object == gmois || object == GAnnee);
+}
+
+bool DayPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && IsGregorianPicker(watched)) {
+        // Moving between the three pickers, opening a list or leaving the window is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+            !IsGregorianPicker(QApplication::focusWidget()))
+            dayView_.RevertImpossiblePickers();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void DayPanel::ShowGregorianDate(TDateTime date)

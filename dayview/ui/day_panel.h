@@ -57,8 +57,13 @@ public:
     QLabel* jjulien;
     QLabel* weekLabel;
 
+protected:
+    // Focus leaving the Gregorian pickers while they hold no date brings the page's day back in them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ColourHebrewPickers(bool red);
+    bool IsGregorianPicker(const QObject* object) const;
 
     AppState& state_;
     DayView& dayView_;

@@ -106,7 +106,8 @@ EphemerisPage::EphemerisPage(AppState& state, DayView& dayView, QWidget* parent)
 QLabel* EphemerisPage::AddLabel(const QString& text, int x, int y, int width, bool rightAnchored)
 {
     auto* label = new QLabel(text, this);
-    label->setGeometry(x, y, width, 15);
+    // 14 pixels high: a label 14 pixels above its field stays clear of it.
+    label->setGeometry(x, y, width, 14);
     if (rightAnchored) {
         rightAnchored_.append(label);
         rightAnchoredX_.append(x);

@@ -4,6 +4,7 @@
 
 #include "app/french_names.h"
 #include "common/text_file.h"
+#include "common/ui/anchors.h"
 #include "common/ui/message_box.h"
 #include "common/unit_strings.h"
 #include "events/event_file_edits.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace velmo {
 
@@ -57,6 +60,7 @@ void CelebrationsPage::BuildEditor()
     for (const auto& radio : radios) {
         *radio.button = new QRadioButton(QString::fromUtf16(radio.caption), this);
         (*radio.button)->setGeometry(22, radio.y, 120, 16);
+        anchors_->Add(*radio.button, akLeft | akBottom);
         connect(*radio.button, &QRadioButton::clicked, this, [this, tag = radio.tag] { chooseCalendar(tag); });
     }
     RadioGreg->setChecked(true);
@@ -65,6 +69,8 @@ void CelebrationsPage::BuildEditor()
     GeneDynaJours = ChoiceList(this, RuleNames(), {22, 290, 95, 21});
     GeneGregMois = ChoiceList(this, EditorMonthList(), {121, 290, 88, 21});
     geneHebrMois = ChoiceList(this, HebrewMonthList(), {121, 290, 88, 21});
+    for (QComboBox* list : {GeneGregJours, GeneDynaJours, GeneGregMois, geneHebrMois})
+        anchors_->Add(list, akLeft | akBottom);
     connect(GeneGregJours, &QComboBox::activated, this, [this] { dayView_.ChangeHebrewDate(); });
     for (QComboBox* list : {GeneDynaJours, GeneGregMois, geneHebrMois})
         connect(list, &QComboBox::activated, this, [this] { DescribeRule(); });
@@ -73,26 +79,34 @@ void CelebrationsPage::BuildEditor()
 
     DynaDescription = new QPlainTextEdit(this);
     DynaDescription->setReadOnly(true);
-    DynaDescription->setGeometry(21, 356, 188, 33);
     DynaDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Two lines fit; the longest offsets take a third one, reached by scrolling.
     DynaDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DynaDescription->document()->setDocumentMargin(1);
+    // Text on the page without a frame, three lines of the page's font high, between the offset row
+    // and the event's label: the longest descriptions, with an offset in weeks and days, take them all.
+    DynaDescription->setFrameShape(QFrame::NoFrame);
+    const int threeLines = 3 * (DynaDescription->fontMetrics().lineSpacing() + 1) + 2;
+    DynaDescription->setGeometry(21, 346, 188, std::min(threeLines, 50));
     DynaDescription->setBackgroundRole(QPalette::Button);
     QPalette palette = DynaDescription->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     DynaDescription->setPalette(palette);
     DynaDescription->hide();
+    anchors_->Add(DynaDescription, akLeft | akBottom);
 
     Label20 = new QLabel(QStringLiteral("Evènement:"), this);
     Label20->setGeometry(22, 397, 120, 15);
     genefet_ev = new QLineEdit(this);
     genefet_ev->setGeometry(22, 412, 187, 21);
+    anchors_->Add(Label20, akLeft | akBottom);
+    anchors_->Add(genefet_ev, akLeft | akBottom);
 
     AddEvent = HandButton(this, QStringLiteral("Ajouter"), {22, 443, 61, 25});
     SaveEvent = HandButton(this, QStringLiteral("Remplacer"), {89, 443, 75, 25});
     DeleteEvent = HandButton(this, QStringLiteral("Supprimer"), {224, 442, 72, 25});
     Label10 = HandButton(this, QStringLiteral("Imprimer"), {299, 442, 70, 25});
+    for (QPushButton* button : {AddEvent, SaveEvent, DeleteEvent, Label10})
+        anchors_->Add(button, akLeft | akBottom);
     connect(AddEvent, &QPushButton::clicked, this, [this] { AddEventClick(AddEvent); });
     connect(SaveEvent, &QPushButton::clicked, this, [this] { AddEventClick(SaveEvent); });
     connect(DeleteEvent, &QPushButton::clicked, this, [this] { deleteEventClick(); });
@@ -112,13 +126,17 @@ void CelebrationsPage::BuildDeltaDaysSelector()
         (*step.button)->setText(QString::fromUtf16(step.caption));
         (*step.button)->setAutoRaise(true);
         (*step.button)->setGeometry(step.x, 326, 18, 18);
+        anchors_->Add(*step.button, akLeft | akBottom);
         connect(*step.button, &QToolButton::clicked, this, [this, tag = step.tag] { ChangeDeltaDate(tag); });
     }
     LabelDeltaDays = new QLabel(this);
     LabelDeltaDays->setAlignment(Qt::AlignCenter);
-    LabelDeltaDays->setGeometry(62, 326, 19, 18);
+    // As wide as the room between the buttons: "+99" and "-99" fit.
+    LabelDeltaDays->setGeometry(58, 326, 28, 18);
     geneLblJours = new QLabel(QStringLiteral("jours"), this);
     geneLblJours->setGeometry(128, 326, 40, 18);
+    anchors_->Add(LabelDeltaDays, akLeft | akBottom);
+    anchors_->Add(geneLblJours, akLeft | akBottom);
     UpdateDeltaDays();
 }
 

@@ -1,6 +1,7 @@
 #include "events/ui/celebrations_page.h"
 
 #include "app/shell/updating_guard.h"
+#include "common/ui/anchors.h"
 #include "events/day_celebrations.h"
 #include "events/event_lines.h"
 #include "events/ui/event_row_delegate.h"
@@ -17,6 +18,7 @@ namespace velmo {
 namespace {
 
 constexpr int YearListRowHeight = 13;
+const QSize PageDesign(489, 484);
 
 QListWidget* EventList(QWidget* parent, int rowHeight)
 {
@@ -30,9 +32,10 @@ QListWidget* EventList(QWidget* parent, int rowHeight)
 } // namespace
 
 CelebrationsPage::CelebrationsPage(AppState& state, DayView& dayView, QWidget* parent)
-    : QFrame(parent), state_(state), dayView_(dayView)
+    : QFrame(parent), state_(state), dayView_(dayView), anchors_(new TAnchors(this, PageDesign))
 {
     setObjectName(QStringLiteral("Panel2"));
+    resize(PageDesign);
     QFont pageFont = font();
     pageFont.setPixelSize(11);
     setFont(pageFont);
@@ -46,9 +49,11 @@ void CelebrationsPage::BuildYearList()
 {
     LabelCelebrations = new QLabel(QStringLiteral("Liste des évènements de l'année :"), this);
     LabelCelebrations->setGeometry(22, 6, 445, 15);
+    anchors_->Add(LabelCelebrations, akLeft | akTop | akRight);
     memo_fetes = EventList(this, YearListRowHeight);
     memo_fetes->setObjectName(QStringLiteral("memo_fetes"));
     memo_fetes->setGeometry(22, 22, 445, 148);
+    anchors_->Add(memo_fetes, akAll);
     connect(memo_fetes, &QListWidget::itemDoubleClicked, this, [this] { memo_fetesDblClick(); });
 }
 
@@ -56,11 +61,13 @@ void CelebrationsPage::BuildFileControls()
 {
     auto* fileLabel = new QLabel(QStringLiteral("Fichier :"), this);
     fileLabel->setGeometry(22, 178, 60, 15);
+    anchors_->Add(fileLabel, akLeft | akBottom);
     fetFiles = new QComboBox(this);
     fetFiles->setObjectName(QStringLiteral("fetFiles"));
     fetFiles->setEditable(true);
     fetFiles->setInsertPolicy(QComboBox::NoInsert);
     fetFiles->setGeometry(22, 195, 187, 21);
+    anchors_->Add(fetFiles, akLeft | akBottom);
     // A typed name stays as typed: no completion with the names of existing files.
     fetFiles->setCompleter(nullptr);
     // Keys reach the focused list itself, which hands them on to its edit.
@@ -70,9 +77,11 @@ void CelebrationsPage::BuildFileControls()
 
     auto* linesLabel = new QLabel(QStringLiteral("Evènements :"), this);
     linesLabel->setGeometry(224, 178, 120, 15);
+    anchors_->Add(linesLabel, akLeft | akBottom);
     persoEvents = EventList(this, 0);
     persoEvents->setObjectName(QStringLiteral("persoEvents"));
     persoEvents->setGeometry(224, 196, 245, 240);
+    anchors_->Add(persoEvents, akLeft | akRight | akBottom);
     connect(persoEvents, &QListWidget::itemClicked, this, [this] { persoEventsClick(); });
     connect(persoEvents, &QListWidget::itemDoubleClicked, this, [this] { persoEventsDblClick(); });
 }

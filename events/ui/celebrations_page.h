@@ -23,6 +23,8 @@ class QToolButton;
 
 namespace velmo {
 
+class TAnchors;
+
 class CelebrationsPage : public QFrame, public TCelebrationFields {
     Q_OBJECT
 public:
@@ -118,6 +120,8 @@ private:
     TPrinterSource printerSource_;
     // The read errors of event files already shown, so that each is shown once while it lasts.
     QStringList shownReadErrors_;
+    // The year list grows with the page; the controls below it keep their distance to its bottom.
+    TAnchors* anchors_;
 };
 
 } // namespace velmo

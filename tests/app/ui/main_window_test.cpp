@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -71,6 +72,58 @@ TEST_F(MainWindowTest, TabsShowTheirPagesAndRememberTheChoice)
         EXPECT_EQ(w.PanelVelmo->ChangeDay->Position(), 0);
         EXPECT_EQ(SettingsLines().first(), QString::fromLatin1(c.stored));
     }
+}
+
+TEST_F(MainWindowTest, TheShownTabsButtonStaysCheckedWhateverIsClicked)
+{
+    TFormMain& w = StartWith({"Page=2"});
+    const QList<QRadioButton*> tabs{w.Radio0, w.Radio1, w.Radio2, w.Radio3, w.Radio4};
+    const auto checkedTabs = [&] {
+        QList<QRadioButton*> checked;
+        for (QRadioButton* tab : tabs)
+            if (tab->isChecked())
+                checked << tab;
+        return checked;
+    };
+    // Clicking the checked button again, then the editor's radio buttons, which are radio buttons
+    // of the same window.
+    QTest::mouseClick(w.Radio2, Qt::LeftButton);
+    EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{w.Radio2});
+    EXPECT_TRUE(w.Panel2->isVisible());
+    for (QRadioButton* editorRadio : {w.Panel2->RadioDyna, w.Panel2->RadioHebr, w.Panel2->RadioGreg}) {
+        QTest::mouseClick(editorRadio, Qt::LeftButton);
+        EXPECT_TRUE(editorRadio->isChecked());
+        EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{w.Radio2});
+        EXPECT_TRUE(w.Panel2->isVisible());
+    }
+    for (QRadioButton* tab : tabs) {
+        QTest::mouseClick(tab, Qt::LeftButton);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        EXPECT_EQ(checkedTabs(), QList<QRadioButton*>{tab}) << tab->objectName().toStdString();
+        EXPECT_TRUE(w.Panel2->RadioGreg->isChecked());
+    }
+    EXPECT_TRUE(w.Panel4->isVisible());
+}
+
+TEST_F(MainWindowTest, ALineOfADayTheShownYearLacksLeavesThePickersOnThePageDay)
+{
+    WriteTextLines(Folder() + QStringLiteral("Famille.fet"), {"0229=Jour bissextile", "0704=Anniversaire"});
+    TFormMain& w = StartWith({"Page=2"});
+    w.PanelVelmo->GAnnee->setText(QStringLiteral("2026"));
+    ASSERT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 6, 15));
+    QListWidget* list = w.Panel2->persoEvents;
+    ASSERT_EQ(list->count(), 2);
+    const auto doubleClick = [list](int row) {
+        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    };
+    doubleClick(0);
+    EXPECT_EQ(w.GetPickedDate(), EncodeCivilDate(2026, 6, 15));
+    EXPECT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 6, 15));
+    doubleClick(1);
+    EXPECT_EQ(w.GetPickedDate(), EncodeCivilDate(2026, 7, 4));
+    EXPECT_EQ(w.State().SelectedDate, EncodeCivilDate(2026, 7, 4));
 }
 
 TEST_F(MainWindowTest, ParameterChangesAreStoredAtOnce)
@@ -268,6 +321,61 @@ TEST_F(MainWindowTest, MinimiseHidesToTheTrayOnlyWhileTheIconIsActive)
     w.Agrandir1->trigger();
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
+}
+
+TEST_F(MainWindowTest, BackFromTheTrayTheWindowIsWhereItWas)
+{
+    TFormMain& w = StartWith({"Page=2", "CloseToTray=True", "Left=20", "Top=30", "Width=776", "Height=560"});
+    trayAvailable = true;
+    w.TimerStartTimer();
+    const QRect bounds = w.geometry();
+    const QPoint framePosition = w.pos();
+    ASSERT_NE(framePosition, bounds.topLeft()); // the platform draws a frame
+    const std::function<void()> hides[] = {[&] { w.close(); },
+                                           [&] {
+                                               w.setWindowState(Qt::WindowMinimized);
+                                               QCoreApplication::processEvents();
+                                           }};
+    const std::function<void()> restores[] = {[&] { w.Agrandir1->trigger(); },
+                                              [&] { w.StTrayIcon1Click(Qt::LeftButton); }};
+    for (const auto& hide : hides) {
+        for (const auto& restore : restores) {
+            hide();
+            ASSERT_FALSE(w.isVisible());
+            // Hidden, the window loses its frame, and a desktop may put it where the frame was.
+            w.setGeometry(QRect(framePosition, bounds.size()));
+            restore();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(w.isMinimized());
+            EXPECT_EQ(w.pos(), framePosition);
+            EXPECT_EQ(w.geometry(), bounds);
+        }
+    }
+    // "Quitter" from the notification area keeps the place the window had when it was hidden.
+    w.close();
+    w.setGeometry(QRect(framePosition, bounds.size()));
+    w.Quitter1->trigger();
+    const QStringList lines = SettingsLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Left=20")) && lines.contains(QStringLiteral("Top=30"))) << lines.join(' ').toStdString();
+}
+
+TEST_F(MainWindowTest, TheCelebrationListsGrowWithTheWindow)
+{
+    TFormMain& w = StartWith({"Page=2"});
+    QWidget* yearList = w.Panel2->memo_fetes;
+    QWidget* lines = w.Panel2->persoEvents;
+    const QSize yearListSize = yearList->size();
+    const QSize linesSize = lines->size();
+    const int buttonsToBottom = w.Panel2->height() - w.Panel2->AddEvent->geometry().bottom();
+    w.resize(w.width() + 200, w.height() + 150);
+    EXPECT_EQ(yearList->size(), yearListSize + QSize(200, 150));
+    EXPECT_EQ(lines->size(), linesSize + QSize(200, 0));
+    // The editor keeps its distance to the page's bottom edge; nothing overlaps the year list.
+    EXPECT_EQ(w.Panel2->height() - w.Panel2->AddEvent->geometry().bottom(), buttonsToBottom);
+    EXPECT_LT(yearList->geometry().bottom(), lines->geometry().top());
+    w.resize(w.minimumSize());
+    EXPECT_EQ(yearList->size(), yearListSize);
+    EXPECT_EQ(lines->size(), linesSize);
 }
 
 TEST_F(MainWindowTest, QuitterWritesThePlacementAndEndsTheProgram)

@@ -7,9 +7,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -60,7 +62,7 @@ TEST_F(StartupTest, SavedSettingsComeBackAndAreRewrittenUnchanged)
 {
     CopyAllData();
     const QString stored = EncodePassword(QStringLiteral("passe"));
-    const QStringList saved{"Maximized=False", "Left=40",        "Top=30",      "Width=900",   "Height=640",
+    const QStringList saved{"Maximized=False", "Left=40",        "Top=30",      "Width=780",   "Height=570",
                             "Page=4",          "Ville=Lyon (France)", "Dailing=True", "CheckUTC=True",
                             "CloseToTray=False", "SNTPServer=2", "URL=ftp.exemple.fr", "Login=moi",
                             "Password=" + stored, "Folder=/sauve", "oOo=/usr/bin/true", "UseFTP=True",
@@ -68,8 +70,7 @@ TEST_F(StartupTest, SavedSettingsComeBackAndAreRewrittenUnchanged)
     WriteSettings(saved);
     TFormMain& w = Start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-    EXPECT_EQ(w.width(), 900);
-    EXPECT_EQ(w.height(), 640);
+    EXPECT_EQ(w.geometry(), QRect(40, 30, 780, 570));
     EXPECT_TRUE(w.Radio4->isChecked());
     EXPECT_TRUE(w.Panel4->isVisible());
     EXPECT_EQ(w.Panel4->ville->currentText(), QStringLiteral("Lyon (France)"));
@@ -187,14 +188,14 @@ TEST_F(StartupTest, ChoicesMadeInTheWindowComeBackAfterARestart)
     p->ville->setCurrentIndex(lyon);
     emit p->ville->activated(lyon);
     p->Password->insert(QStringLiteral("été€"));
-    w.setGeometry(70, 50, 850, 620);
+    w.setGeometry(10, 20, 790, 575);
     ASSERT_TRUE(w.close());
     EXPECT_TRUE(SettingsLines().filter(QStringLiteral("été")).isEmpty());
     window.reset();
 
     TFormMain& again = Start();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-    EXPECT_EQ(again.geometry(), QRect(70, 50, 850, 620));
+    EXPECT_EQ(again.geometry(), QRect(10, 20, 790, 575));
     EXPECT_TRUE(again.Radio4->isChecked());
     EXPECT_TRUE(again.Panel4->isVisible());
     EXPECT_TRUE(again.Panel4->Dailing->isChecked());
@@ -202,6 +203,23 @@ TEST_F(StartupTest, ChoicesMadeInTheWindowComeBackAfterARestart)
     EXPECT_EQ(again.Panel4->ville->currentText(), QStringLiteral("Lyon (France)"));
     EXPECT_NEAR(again.State().CityLatitude, 45.75, 1e-9);
     EXPECT_EQ(again.Panel4->Password->text(), QStringLiteral("été€"));
+}
+
+TEST_F(StartupTest, StoredBoundsOffEveryScreenOrAbsurdGiveTheDesignSizeOnThePrimaryScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QStringList placements[] = {{"Left=5000", "Top=30", "Width=780", "Height=570"},
+                                      {"Left=10", "Top=-400", "Width=780", "Height=570"},
+                                      {"Left=10", "Top=10", "Width=20000", "Height=570"},
+                                      {"Left=10", "Top=10", "Width=100", "Height=80"}};
+    CopyAllData();
+    for (const QStringList& placement : placements) {
+        WriteSettings(QStringList{"Page=1"} + placement);
+        TFormMain& w = Start();
+        EXPECT_EQ(w.size(), QSize(772, 556)) << placement.join(' ').toStdString();
+        EXPECT_LE((w.geometry().center() - screen.center()).manhattanLength(), 2) << placement.join(' ').toStdString();
+        window.reset();
+    }
 }
 
 TEST_F(StartupTest, FaultyCityLineKeepsThePreviousPosition)

@@ -78,6 +78,57 @@ TEST_F(DayPanelTest, ImpossibleGregorianEntriesAreRefusedSilently)
     EXPECT_EQ(state.SelectedDate, EncodeCivilDate(2023, 2, 28));
 }
 
+TEST_F(DayPanelTest, PickersHoldingNoDateShowThePageDayAgainWhenTheFocusLeavesThem)
+{
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    const auto pickers = [this] {
+        return QStringLiteral("%1 %2 %3").arg(panel.gjour->currentText(), panel.gmois->currentText(), panel.GAnnee->text());
+    };
+
+    // Typed one key at a time, 12000 passes through the year 1200, which the page shows.
+    panel.GAnnee->setFocus(Qt::MouseFocusReason);
+    panel.GAnnee->selectAll();
+    QTest::keyClicks(panel.GAnnee, QStringLiteral("12000"));
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(1200, 4, 15));
+    EXPECT_EQ(panel.GAnnee->text(), QStringLiteral("12000"));
+    QTest::keyClick(panel.GAnnee, Qt::Key_Tab);
+    ASSERT_FALSE(panel.GAnnee->hasFocus());
+    EXPECT_EQ(pickers(), QStringLiteral("15 Avril 1200"));
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(1200, 4, 15));
+
+    // 31 April: moving on to the month is still entering the date; 31 May is then a day.
+    Show(2024, 4, 15);
+    panel.gjour->setFocus(Qt::MouseFocusReason);
+    Choose(panel.gjour, 30);
+    QTest::keyClick(panel.gjour, Qt::Key_Tab);
+    ASSERT_TRUE(panel.gmois->hasFocus());
+    EXPECT_EQ(pickers(), QStringLiteral("31 Avril 2024"));
+    Choose(panel.gmois, 4);
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(2024, 5, 31));
+
+    // 31 April left for the first-name box.
+    Choose(panel.gmois, 3);
+    panel.edt_prenom->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(pickers(), QStringLiteral("31 Mai 2024"));
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(2024, 5, 31));
+    EXPECT_FALSE(state.Updating);
+    EXPECT_FALSE(panel.HebrewPickersRed());
+}
+
+TEST_F(DayPanelTest, ADayAndMonthTheShownYearLacksLeaveThePickersOnThePageDay)
+{
+    Show(2023, 4, 15);
+    const int refreshes = counter.refreshes;
+    view.ShowDayAndMonth(29, 2);
+    EXPECT_EQ(panel.GetPickedDate(), EncodeCivilDate(2023, 4, 15));
+    view.ShowDayAndMonth(28, 2);
+    EXPECT_EQ(panel.GetPickedDate(), EncodeCivilDate(2023, 2, 28));
+    EXPECT_EQ(counter.refreshes, refreshes);
+    EXPECT_EQ(state.SelectedDate, EncodeCivilDate(2023, 4, 15));
+}
+
 TEST_F(DayPanelTest, ArrowsMoveOneDayAcrossMonthAndYearEnds)
 {
     struct Case {

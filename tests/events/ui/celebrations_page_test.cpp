@@ -432,7 +432,7 @@ TEST_F(CelebrationsPageTest, RuleEditorDescribesAndWritesTheRule)
     EXPECT_EQ(page->DynaDescription->toPlainText(), QStringLiteral("Le dernier dimanche du mois de mai"));
 }
 
-// Every description can be read to its end: either its lines fit in the box or it scrolls.
+// Every description can be read whole: its lines fit in the box, with no scroll bar.
 TEST_F(CelebrationsPageTest, RuleDescriptionIsReadableToItsEnd)
 {
     page->show();
@@ -459,7 +459,8 @@ TEST_F(CelebrationsPageTest, RuleDescriptionIsReadableToItsEnd)
         EXPECT_EQ(box->toPlainText(), QString::fromUtf8(c.description));
         const double textHeight = box->document()->size().height() * box->fontMetrics().lineSpacing() + 2 * box->document()->documentMargin();
         const bool fits = textHeight <= box->viewport()->height();
-        EXPECT_TRUE(fits || box->verticalScrollBar()->isVisibleTo(box)) << c.description;
+        EXPECT_TRUE(fits) << c.description;
+        EXPECT_FALSE(box->verticalScrollBar()->isVisibleTo(box)) << c.description;
     }
 }
 
