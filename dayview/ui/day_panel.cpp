@@ -212,6 +212,7 @@ void DayPanel::ChangeDayClick(TUDBtnType button)
     const TDateTime d = std::floor(GetPickedDate()) + (button == TUDBtnType::btNext ? 1 : -1);
     ShowGregorianDate(d);
     dayView_.SetDate();
+    dayView_.RevertImpossiblePickers(); // a step past the calendar's first or last day
 }
 
 void DayPanel::edt_prenomChange()

@@ -139,11 +139,15 @@ TEST_F(DayPanelTest, ArrowsMoveOneDayAcrossMonthAndYearEnds)
     const Case cases[] = {{2024, 12, 31, &TUpDown::NextButton, 2025, 1, 1},
                           {2025, 1, 1, &TUpDown::PrevButton, 2024, 12, 31},
                           {2024, 2, 28, &TUpDown::NextButton, 2024, 2, 29},
-                          {1582, 10, 15, &TUpDown::PrevButton, 1582, 10, 4}};
+                          {1582, 10, 15, &TUpDown::PrevButton, 1582, 10, 4},
+                          // The calendar's ends: the page and the pickers stay on its last or first day.
+                          {9999, 12, 31, &TUpDown::NextButton, 9999, 12, 31},
+                          {1, 1, 1, &TUpDown::PrevButton, 1, 1, 1}};
     for (const Case& c : cases) {
         Show(c.year, c.month, c.day);
         QTest::mouseClick((panel.ChangeDay->*c.button)(), Qt::LeftButton);
         EXPECT_EQ(state.SelectedDate, EncodeCivilDate(c.toYear, c.toMonth, c.toDay)) << c.year << c.month << c.day;
+        EXPECT_EQ(panel.GetPickedDate(), state.SelectedDate) << c.year << c.month << c.day;
     }
     // Pickers holding no valid date: the conversion error goes to the caller, nothing changes.
     Show(2024, 4, 15);
