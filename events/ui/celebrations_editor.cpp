@@ -246,18 +246,11 @@ void CelebrationsPage::AddEventClick(QPushButton* button)
         return;
     }
     // The file as it is on disk now, not the list shown, is what the new line joins.
-    const auto current = ReadSelectedFile();
-    if (!current)
-        return;
-    const auto lines = button == AddEvent ? LinesWithAdded(*current, *line) : LinesWithReplaced(*current, row, shown, *line);
-    if (!lines) {
-        RefuseLostLine(shown);
-        return;
-    }
-    if (!WriteSelectedFile(*lines))
-        return;
-    GetEvents();
-    dayView_.SetDate();
+    EditSelectedFile(shown, [&](const QStringList& current) -> std::optional<QStringList> {
+        if (button == AddEvent)
+            return LinesWithAdded(current, *line);
+        return LinesWithReplaced(current, row, shown, *line);
+    });
 }
 
 } // namespace velmo

@@ -148,9 +148,17 @@ bool CelebrationsPage::WriteSelectedFile(const QStringList& lines)
     }
 }
 
-void CelebrationsPage::RefuseLostLine(const QString& line)
+void CelebrationsPage::EditSelectedFile(const QString& picked, const TLinesEdit& edit)
 {
-    MsgBox(QStringLiteral("La ligne « %1 » n'est plus dans le fichier %2 ; rien n'a été enregistré.").arg(line, SelectedFileName()), MB_OK);
+    const auto current = ReadSelectedFile();
+    if (!current)
+        return;
+    const auto lines = edit(*current);
+    if (!lines) {
+        MsgBox(QStringLiteral("La ligne « %1 » n'est plus dans le fichier %2 ; rien n'a été enregistré.").arg(picked, SelectedFileName()), MB_OK);
+    } else if (!WriteSelectedFile(*lines)) {
+        return;
+    }
     GetEvents();
     dayView_.SetDate();
 }
@@ -185,18 +193,7 @@ void CelebrationsPage::deleteEventClick()
         return;
     const QString shown = item->text();
     const int row = persoEvents->row(item);
-    const auto current = ReadSelectedFile();
-    if (!current)
-        return;
-    const auto lines = LinesWithRemoved(*current, row, shown);
-    if (!lines) {
-        RefuseLostLine(shown);
-        return;
-    }
-    if (!WriteSelectedFile(*lines))
-        return;
-    GetEvents();
-    dayView_.SetDate();
+    EditSelectedFile(shown, [&](const QStringList& current) { return LinesWithRemoved(current, row, shown); });
 }
 
 } // namespace velmo

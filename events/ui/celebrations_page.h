@@ -104,13 +104,18 @@ private:
     void CheckRadio(QRadioButton* button);
     // The name of the selected entry of fetFiles; empty when none is selected.
     QString SelectedFileName() const;
+    // The change of the selected file's lines, given them as they are on disk now; nothing when
+    // the line the user picked is no longer among them.
+    using TLinesEdit = std::function<std::optional<QStringList>(const QStringList& current)>;
+    // Applies the edit to the selected file as it is on disk now, writes the result and rebuilds
+    // the lists. Writes nothing, and says why naming the file, when the file cannot be read or
+    // written or no longer holds the picked line.
+    void EditSelectedFile(const QString& picked, const TLinesEdit& edit);
     // The selected file's lines as they are on disk now; when it cannot be read, says so, naming
     // the file, and gives nothing.
     std::optional<QStringList> ReadSelectedFile();
     // Writes the lines to the selected file; shows the error and returns false on failure.
     bool WriteSelectedFile(const QStringList& lines);
-    // After a change on disk made the picked line disappear: says so, writes nothing, reloads.
-    void RefuseLostLine(const QString& line);
     QStringList PersoLines() const;
     // Shows in one message the read errors of event files not shown yet.
     void ReportUnreadFiles(const QStringList& messages);
