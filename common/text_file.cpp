@@ -1,6 +1,5 @@
 #include "common/text_file.h"
 
-#include <QFileDevice>
 #include <unicode/ucnv.h>
 
 #include <memory>
@@ -85,19 +84,6 @@ QStringList ReadTextLines(const QString& path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the line end of the last line
     return lines;
-}
-
-void WriteEncodedLines(QIODevice& device, const QStringList& lines, const QString& fileName)
-{
-    const QByteArray bytes = EncodeLines(lines);
-    auto* file = qobject_cast<QFileDevice*>(&device);
-    // A file buffers: a full disk shows only when the buffer goes to the system.
-    if (device.write(bytes) == bytes.size() && (file == nullptr || file->flush()))
-        return;
-    // Qt reports "no space left on device" as a resource error.
-    const bool full = file != nullptr && file->error() == QFileDevice::ResourceError;
-    throw EFileError(TErrorCode::FileUnwritable, fileName,
-                     full ? TFileProblem::DiskFull : TFileProblem::WriteFailed);
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines)

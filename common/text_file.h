@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QIODevice;
-
 namespace velmo {
 
 // Text that Windows-1252 cannot hold, or bytes that are not Windows-1252 text.
@@ -25,9 +23,6 @@ QStringList ReadTextLines(const QString& path);
 // when the disk or the quota is full); throws EEncodingError before touching the disk when a
 // character has no Windows-1252 form.
 void WriteTextLines(const QString& path, const QStringList& lines);
-// Writes the encoded lines to an open device, and flushes it when it is a file; throws EFileError
-// naming fileName when the device takes fewer bytes than given or the flush fails.
-void WriteEncodedLines(QIODevice& device, const QStringList& lines, const QString& fileName);
 
 // True when every character of the text has a Windows-1252 form.
 bool FitsWindows1252(const QString& text);

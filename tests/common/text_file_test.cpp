@@ -6,7 +6,6 @@
 #include "common/text_file.h"
 #include "support/qstring_printer.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <future>
-#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -24,22 +24,29 @@
 namespace velmo {
 namespace {
 
-// A device that takes the first bytes given and then refuses, as a disk that fills up does.
-class FailingDevice : public QBuffer {
+// A limit on the size of the files the process writes: a write past it fails (EFBIG), as a disk
+// that fills up half-way through a save does.
+class TFileSizeLimit {
 public:
-    explicit FailingDevice(qint64 capacity) : capacity_(capacity) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
+    explicit TFileSizeLimit(rlim_t bytes)
     {
-        const qint64 room = capacity_ - size();
-        if (room <= 0)
-            return -1;
-        return QBuffer::writeData(data, std::min(length, room));
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        ignoredSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, ignoredSignal_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
 private:
-    qint64 capacity_;
+    rlimit previous_{};
+    void (*ignoredSignal_)(int) = nullptr;
 };
 
 // The French message of reading the file, or "read" when it reads. A read still waiting after
@@ -101,29 +108,20 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndWritesWindowsTextWithCrLf)
     EXPECT_EQ(Bytes("copie.fet"), QByteArray("0101=No\xebl \x80\r\n\r\n"));
 }
 
-TEST_F(TextFileTest, ADeviceThatFailsHalfWayIsReportedWithTheFileName)
+TEST_F(TextFileTest, AWriteThatFailsHalfWayKeepsTheOldFileAndNamesIt)
 {
-    struct Case {
-        std::unique_ptr<QIODevice> device;
-        const char* message;
-    };
-    Case cases[2] = {
-        {std::make_unique<FailingDevice>(10), "Impossible d'écrire le fichier Famille.fet : erreur d'écriture"},
-        // A file keeps small writes in its buffer: the full device refuses them only when flushed.
-        {std::make_unique<QFile>(QStringLiteral("/dev/full")),
-         "Impossible d'écrire le fichier Famille.fet : disque plein"},
-    };
-    for (Case& c : cases) {
-        ASSERT_TRUE(c.device->open(QIODevice::WriteOnly)) << c.message;
-        try {
-            WriteEncodedLines(*c.device, {QStringLiteral("0101=Jour de l'an"), QStringLiteral("1225=Noël")},
-                              QStringLiteral("Famille.fet"));
-            ADD_FAILURE() << "no error: " << c.message;
-        } catch (const EFileError& error) {
-            EXPECT_EQ(error.Code(), TErrorCode::FileUnwritable);
-            EXPECT_EQ(ErrorMessage(error), c.message);
-        }
+    WriteBytes("Famille.fet", "0101=A\r\n");
+    const QStringList lines(200, QStringLiteral("0101=Jour de l'an"));
+    try {
+        const TFileSizeLimit limit(100);
+        WriteTextLines(Path("Famille.fet"), lines);
+        ADD_FAILURE() << "no error";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(error.Code(), TErrorCode::FileUnwritable);
+        EXPECT_EQ(ErrorMessage(error), "Impossible d'écrire le fichier Famille.fet : erreur d'écriture");
     }
+    EXPECT_EQ(Bytes("Famille.fet"), QByteArray("0101=A\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Famille.fet")});
 }
 
 TEST_F(TextFileTest, FailedWritesKeepTheOldFile)
