@@ -123,7 +123,7 @@ TYearEventsOf YearEventsByYear(const QStringList& eventLines, const YearSettings
     return [years, eventLines, settings](int year) -> const QStringList& {
         auto found = years->find(year);
         if (found == years->end()) {
-            // The days after 31 December 9999 that the day's text reaches have no events.
+            // The days past the calendar's ends that the day's text reaches have no events.
             const bool inCalendar = year >= FirstCalendarYear && year <= LastCalendarYear;
             found = years->emplace(year, inCalendar ? ajout_evenements(year, eventLines, settings) : QStringList()).first;
         }

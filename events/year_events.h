@@ -30,7 +30,7 @@ QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSet
 // seasons fall on other days.
 using TYearEventsOf = std::function<const QStringList&(int year)>;
 // ajout_evenements of each year asked for, built at its first ask and kept for the next ones; a
-// year past the calendar's range (after 9999) has no events.
+// year outside the calendar's range (before 1, after 9999) has no events.
 TYearEventsOf YearEventsByYear(const QStringList& eventLines, const YearSettings& settings);
 
 // The names celebrated on the day: the value of the first line of fetes.vlm keyed "d/mm".
