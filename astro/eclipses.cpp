@@ -34,12 +34,16 @@ TEclipseKind SolarEclipseKind(double gamma, double u)
     return g >= 0.9972 + std::fabs(u) ? ekPartial : ekNonCentral;
 }
 
-// Any umbral eclipse, partial or total, is reported as total.
+// By the magnitudes of the umbral and the penumbral eclipse: the Moon wholly inside the umbra,
+// partly inside it, or in the penumbra only.
 TEclipseKind LunarEclipseKind(double gamma, double u)
 {
     const double g = std::fabs(gamma);
-    if ((1.0128 - u - g) / 0.545 > 0)
+    const double umbralMagnitude = (1.0128 - u - g) / 0.545;
+    if (umbralMagnitude >= 1)
         return ekTotal;
+    if (umbralMagnitude > 0)
+        return ekPartial;
     if ((1.5573 + u - g) / 0.545 > 0)
         return ekPenumbral;
     return ekNone;

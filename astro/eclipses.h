@@ -7,15 +7,16 @@ namespace velmo {
 
 enum TEclipseKind : std::uint8_t {
     ekNone,
-    ekPartial,
-    ekNonCentral,
+    ekPartial,      // partial eclipse of the Sun or of the Moon
+    ekNonCentral,   // total or annular eclipse of the Sun whose axis misses the Earth
     ekAnnular,
-    ekAnnularTotal,
-    ekTotal,
-    ekPenumbral
+    ekAnnularTotal, // hybrid eclipse of the Sun
+    ekTotal,        // total eclipse of the Sun or of the Moon
+    ekPenumbral     // the Moon in the penumbra only
 };
 
-// body: true for the Sun (new moon), false for the Moon (full moon).
+// body: true for the Sun (new moon), false for the Moon (full moon). Both take and return
+// dynamical time; universal_searches.h has the search in universal time.
 TEclipseKind EclipseAtLunation(TDateTime& date, bool sun);
 TEclipseKind FindNextEclipse(TDateTime& date, bool sun);
 

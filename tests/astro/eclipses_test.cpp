@@ -30,7 +30,8 @@ struct EclipseCase {
 } // namespace
 
 // Meeus, Astronomical Algorithms, chapter 54 and its examples, and eclipses of the catalogues of
-// F. Espenak (NASA); a partial lunar eclipse counts as umbral, reported ekTotal.
+// F. Espenak (NASA). A lunar eclipse is total when the umbral magnitude reaches 1, partial when
+// the Moon enters the umbra only in part, penumbral when it does not enter it.
 TEST(Eclipses, EclipseAtLunation)
 {
     const EclipseCase cases[] = {
@@ -42,7 +43,8 @@ TEST(Eclipses, EclipseAtLunation)
         {"non-central annular, 29 April 2014", At(2014, 4, 25), Sun, ekNonCentral, At(2014, 4, 29, 6, 5)},
         {"penumbral lunar, 14 March 2006", At(2006, 3, 1), Moon, ekPenumbral, At(2006, 3, 14, 23, 49)},
         {"total lunar, 9 January 2001", At(2001, 1, 1), Moon, ekTotal, At(2001, 1, 9, 20, 22)},
-        {"partial lunar, 28 October 2023", At(2023, 10, 15), Moon, ekTotal, At(2023, 10, 28, 20, 15)},
+        {"total lunar, 8 November 2022", At(2022, 11, 1), Moon, ekTotal, At(2022, 11, 8, 11, 0)},
+        {"partial lunar, 28 October 2023", At(2023, 10, 15), Moon, ekPartial, At(2023, 10, 28, 20, 15)},
     };
     for (const EclipseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +78,7 @@ TEST(Eclipses, FindNextEclipse)
         {"total solar, 8 April 2024", At(2024, 1, 1), Sun, ekTotal, At(2024, 4, 8, 18, 19)},
         {"penumbral lunar, 25 March 2024", At(2024, 1, 1), Moon, ekPenumbral, At(2024, 3, 25, 7, 14)},
         {"annular solar, 2 October 2024", At(2024, 4, 9), Sun, ekAnnular, At(2024, 10, 2, 18, 47)},
-        {"partial lunar, 18 September 2024", At(2024, 3, 26), Moon, ekTotal, At(2024, 9, 18, 2, 46)},
+        {"partial lunar, 18 September 2024", At(2024, 3, 26), Moon, ekPartial, At(2024, 9, 18, 2, 46)},
         {"a minute before 8 April 2024", At(2024, 4, 8, 18, 18), Sun, ekTotal, At(2024, 4, 8, 18, 19)},
         {"a minute after 8 April 2024", At(2024, 4, 8, 18, 20), Sun, ekAnnular, At(2024, 10, 2, 18, 47)},
     };
