@@ -1,14 +1,15 @@
 // Chinese lunisolar calendar: months begin on the Beijing day of the astronomical new moon, the
 // year's months are counted from the month after the December solstice, and in a year of 13 months
 // the first month without a major solar term is the leap month (the rules of the 1645 reform as
-// set out by H. Aslaksen, "The Mathematics of the Chinese Calendar").
+// set out by H. Aslaksen, "The Mathematics of the Chinese Calendar"). New moons and solar terms
+// are taken in universal time before they are moved to Beijing time.
 #include "astro/chinese.h"
 
 #include <cmath>
 
 #include "astro/ah_math.h"
 #include "astro/phases.h"
-#include "astro/seasons.h"
+#include "astro/universal_searches.h"
 
 namespace velmo {
 namespace {
@@ -26,7 +27,8 @@ double BeijingOffset(TDateTime instant)
     return year >= StandardTimeFromYear ? StandardOffset : LocalMeanTimeOffset;
 }
 
-TDateTime WholeDay(TDateTime date) { return std::trunc(date); }
+// The day that holds an instant, also before 1900 where date values are negative.
+TDateTime WholeDay(TDateTime date) { return std::floor(date); }
 
 // Nearest integer, ties to even.
 int RoundToInt(double x) { return static_cast<int>(std::nearbyint(x)); }
@@ -44,22 +46,22 @@ TDateTime FromChinaTime(TDateTime instant) { return instant - BeijingOffset(inst
 
 TDateTime NewMoonDayBefore(TDateTime day)
 {
-    return WholeDay(ToChinaTime(FindPreviousPhase(mpNew, FromChinaTime(day))));
+    return WholeDay(ToChinaTime(FindPreviousPhaseUT(mpNew, FromChinaTime(day))));
 }
 
 TDateTime NewMoonDayOnOrAfter(TDateTime day)
 {
-    return WholeDay(ToChinaTime(FindNextPhase(mpNew, FromChinaTime(day))));
+    return WholeDay(ToChinaTime(FindNextPhaseUT(mpNew, FromChinaTime(day))));
 }
 
 TDateTime MajorTermDayOnOrAfter(TDateTime day)
 {
-    return WholeDay(ToChinaTime(MajorTermOnOrAfter(FromChinaTime(day))));
+    return WholeDay(ToChinaTime(MajorTermOnOrAfterUT(FromChinaTime(day))));
 }
 
 TDateTime MajorTermDayBefore(TDateTime day)
 {
-    return WholeDay(ToChinaTime(MajorTermBefore(FromChinaTime(day))));
+    return WholeDay(ToChinaTime(MajorTermBeforeUT(FromChinaTime(day))));
 }
 
 bool HasNoMajorTerm(TDateTime monthStart)

@@ -1,6 +1,7 @@
 #include "dayview/lunation_searches.h"
 
 #include "astro/phases.h"
+#include "astro/universal_searches.h"
 
 namespace velmo {
 
@@ -14,10 +15,10 @@ constexpr double WeekDays = 7;
 TLunationPhases CurrentLunationPhases(TDateTime day, double offsetDays)
 {
     TLunationPhases phases;
-    phases.newMoon = FindPreviousPhase(mpNew, day + WeekDays) + offsetDays;
-    phases.firstQuarter = FindNextPhase(mpFirstQuarter, phases.newMoon) + offsetDays;
-    phases.fullMoon = FindNextPhase(mpFull, phases.newMoon) + offsetDays;
-    phases.lastQuarter = FindNextPhase(mpLastQuarter, phases.newMoon) + offsetDays;
+    phases.newMoon = FindPreviousPhaseUT(mpNew, day + WeekDays) + offsetDays;
+    phases.firstQuarter = FindNextPhaseUT(mpFirstQuarter, phases.newMoon) + offsetDays;
+    phases.fullMoon = FindNextPhaseUT(mpFull, phases.newMoon) + offsetDays;
+    phases.lastQuarter = FindNextPhaseUT(mpLastQuarter, phases.newMoon) + offsetDays;
     return phases;
 }
 
@@ -25,10 +26,10 @@ TEclipseFound NextEclipseAround(TDateTime day, bool sun)
 {
     TEclipseFound found;
     found.instant = day - SearchStepDays;
-    found.kind = FindNextEclipse(found.instant, sun);
+    found.kind = FindNextEclipseUT(found.instant, sun);
     while (found.kind == ekNone) {
         found.instant += SearchStepDays;
-        found.kind = FindNextEclipse(found.instant, sun);
+        found.kind = FindNextEclipseUT(found.instant, sun);
     }
     return found;
 }

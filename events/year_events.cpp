@@ -3,7 +3,7 @@
 #include "app/dates/uni_dates.h"
 #include "app/time_formats.h"
 #include "astro/hebrew.h"
-#include "astro/seasons.h"
+#include "astro/universal_searches.h"
 #include "events/event_lines.h"
 #include "events/reminders.h"
 
@@ -95,7 +95,7 @@ QStringList ajout_evenements(int y, const QStringList& eventLines, const YearSet
         const char16_t* name;
     } seasons[] = {{1, u"=Printemps ("}, {2, u"=Eté ("}, {3, u"=Automne ("}, {0, u"=Hiver ("}};
     for (const auto& season : seasons) {
-        const TDateTime shown = SeasonStart(y, season.k) + settings.OffsetHours / 24.0;
+        const TDateTime shown = SeasonStartUT(y, season.k) + settings.OffsetHours / 24.0;
         yearEvents << Key(shown) + QString::fromUtf16(season.name) + FormatClockTime(shown, settings.CheckUTC) + u')';
     }
     // One pass that keeps or resolves each line: removing the unresolved lines one at a time

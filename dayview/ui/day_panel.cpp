@@ -167,7 +167,7 @@ void DayPanel::ColourHebrewPickers(bool red)
 void DayPanel::upDateJewishDate(TDateTime date)
 {
     try {
-        const TDateTime d = std::trunc(date);
+        const TDateTime d = std::floor(date);
         if (d < FirstHebrewDay) {
             ColourHebrewPickers(true);
             return;

@@ -2,6 +2,7 @@
 
 #include "app/dates/uni_dates.h"
 #include "astro/ah_math.h"
+#include "astro/delta_t.h"
 #include "astro/lunar.h"
 #include "dayview/ui/ephemeris_pictures.h"
 
@@ -10,7 +11,7 @@ namespace velmo {
 TMoon::TMoon(QWidget* parent) : QLabel(parent), landing_(LandingInstant())
 {
     date_ = LocalNow();
-    phaseAngle_ = NormalizeDegrees(MoonPhaseAngle(date_));
+    phaseAngle_ = NormalizeDegrees(MoonPhaseAngle(DynamicalTime(date_)));
     SetMoonSize(ms64);
 }
 
@@ -43,7 +44,7 @@ void TMoon::SetMoonSize(TMoonSize size)
 void TMoon::SetDate(TDateTime date)
 {
     date_ = date;
-    phaseAngle_ = NormalizeDegrees(MoonPhaseAngle(date));
+    phaseAngle_ = NormalizeDegrees(MoonPhaseAngle(DynamicalTime(date)));
     Redraw();
 }
 

@@ -98,6 +98,10 @@ TEST(ChineseCalendar, DecodesDates)
         {{1917, 4, 21}, 76, 54, 4554, 3, 1, false, true},
         {{1987, 7, 26}, 78, 4, 4624, 6, 1, true, true},
         {{1987, 8, 24}, 78, 4, 4624, 7, 1, false, true},
+        // Before 1900 date values are negative: the first days of these months are still day 1.
+        {{1583, 9, 15}, 71, 20, 4220, 7, 30, false, true},
+        {{1583, 9, 16}, 71, 20, 4220, 8, 1, false, true},
+        {{1604, 1, 1}, 71, 40, 4240, 12, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
@@ -134,9 +138,8 @@ TEST(ChineseCalendar, StemsAndBranches)
 
 // The new year of 1901-2099 against ICU's Chinese calendar. ICU computes the new moons with its own
 // shorter lunar theory; where one falls within minutes of Beijing midnight the two can land on
-// different days. Each such year is listed with the new moon found here (instant of the theory's
-// time scale; universal time is about a minute earlier, which changes none of the days). In all three
-// the date found here is the one of the published calendars.
+// different days. Each such year is listed with the new moon found here, in universal time. In all
+// three the date found here is the one of the published calendars.
 TEST(ChineseCalendar, NewYearsAgreeWithIcuOrAreExplained)
 {
     struct Difference {
@@ -175,4 +178,20 @@ TEST(ChineseCalendar, NewYearsAgreeWithIcuOrAreExplained)
             EXPECT_EQ(icu, Day(difference->second.icu)) << year << ": " << difference->second.why;
         }
     }
+}
+
+// Every lunar month from 1583 to 2999 begins on day 1 the day of its new moon, and the day before
+// ends the previous month on its 29th or 30th day.
+TEST(ChineseCalendar, EveryMonthStartsOnDayOne)
+{
+    int months = 0;
+    for (TDateTime start = NewMoonDayOnOrAfter(EncodeCivilDate(1583, 1, 1)); start < EncodeCivilDate(2999, 12, 1);
+         start = NewMoonDayOnOrAfter(start + 1)) {
+        const int first = DecodeChineseDate(start).day;
+        const int last = DecodeChineseDate(start - 1).day;
+        EXPECT_EQ(first, 1) << start;
+        EXPECT_TRUE(last == 29 || last == 30) << start << ": day " << last;
+        ++months;
+    }
+    EXPECT_EQ(months, 17525);
 }
