@@ -1,102 +1,162 @@
-// Rising and setting of the Sun and the Moon after Meeus, Astronomical Algorithms, chapter 15:
-// approximate hour angle at the standard altitude, then corrections from positions interpolated
-// over three consecutive days, repeated until they no longer move the instant.
+// Rising and setting by bracketing: the body's altitude above its standard altitude is sampled
+// every hour across the span, each change of sign is refined to 0.1 s, and where the samples
+// turn without changing sign (the body grazing the horizon, far north or south) the turning point
+// is found first, so that a short rising and setting between two samples is not missed.
 #include "astro/rise_set.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "astro/ah_math.h"
+#include "astro/body_track.h"
+#include "astro/delta_t.h"
 #include "astro/errors.h"
 #include "astro/lunar.h"
 #include "astro/sun.h"
-
-#include <cmath>
 
 namespace velmo {
 
 namespace {
 
-constexpr double SunStandardAltitude = -0.8333;
-constexpr double LunarRefractionDeg = 0.56666666666666666667; // 34'
-constexpr double SiderealDegreesPerDay = 360.985647;
-constexpr double CorrectionLimitDays = 0.1 / 86400.0;
-constexpr int MaxCorrections = 10;
+constexpr double SampleStep = 1.0 / 24.0;
+constexpr double RootTolerance = 0.1 / SecondsPerDay;
+constexpr double TurnTolerance = 1.0 / SecondsPerDay;
+constexpr int MaxRefinements = 100;
 
-// Brings a difference of angles across a 0/360 jump back into [-100, 100].
-double WrapDifference(double difference)
+bool IsUp(double altitudeAboveStandard) { return altitudeAboveStandard > 0; }
+
+struct TSample {
+    TDateTime instant;
+    double value;
+};
+
+// The crossing between two samples on either side of the standard altitude: regula falsi with
+// the Illinois modification, and a bisection every third step so that the bracket always shrinks.
+TDateTime RefineCrossing(const TBodyTrack& track, TSample a, TSample b)
 {
-    if (difference > 100.0)
-        return difference - 360.0;
-    if (difference < -100.0)
-        return difference + 360.0;
-    return difference;
+    int keptSide = 0;
+    for (int step = 1; step <= MaxRefinements && b.instant - a.instant > RootTolerance; ++step) {
+        const TDateTime t = step % 3 == 0 ? (a.instant + b.instant) / 2
+                                          : (a.instant * b.value - b.instant * a.value) / (b.value - a.value);
+        const TDateTime inside = std::clamp(t, a.instant, b.instant);
+        const TSample c{inside, track.AltitudeAboveStandard(inside)};
+        if (IsUp(c.value) == IsUp(b.value)) {
+            b = c;
+            if (keptSide == -1)
+                a.value /= 2;
+            keptSide = -1;
+        } else {
+            a = c;
+            if (keptSide == 1)
+                b.value /= 2;
+            keptSide = 1;
+        }
+    }
+    return (a.instant + b.instant) / 2;
 }
 
-// Meeus, ch. 3: interpolation of three tabular values a day apart, n days from the middle one.
-double Interpolate(double y1, double y2, double y3, double n)
+// The turning point of the altitude between two samples around a turning sample, by golden-section
+// search: a highest point when highest is true, else a lowest point.
+TSample FindTurn(const TBodyTrack& track, TDateTime left, TDateTime right, bool highest)
 {
-    const double a = WrapDifference(y2 - y1);
-    const double b = WrapDifference(y3 - y2);
-    const double c = b - a;
-    return y2 + n / 2.0 * (a + b + n * c);
+    constexpr double InverseGolden = 0.61803398874989484820;
+    const double sign = highest ? 1.0 : -1.0;
+    TDateTime x1 = right - InverseGolden * (right - left);
+    TDateTime x2 = left + InverseGolden * (right - left);
+    double f1 = sign * track.AltitudeAboveStandard(x1);
+    double f2 = sign * track.AltitudeAboveStandard(x2);
+    while (right - left > TurnTolerance) {
+        if (f1 > f2) {
+            right = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = right - InverseGolden * (right - left);
+            f1 = sign * track.AltitudeAboveStandard(x1);
+        } else {
+            left = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = left + InverseGolden * (right - left);
+            f2 = sign * track.AltitudeAboveStandard(x2);
+        }
+    }
+    const TDateTime turn = (left + right) / 2;
+    return {turn, track.AltitudeAboveStandard(turn)};
 }
 
-// Geocentric apparent position; the Moon's parallax is allowed for in its standard altitude.
-TSkyPosition BodyPosition(TBody body, TDateTime date)
+// The hourly samples from one step before the span to one step after it, with the turning points
+// of a grazing body inserted between them: between two consecutive points of the result the
+// altitude rises or falls steadily, so it crosses its standard altitude there at most once.
+std::vector<TSample> MonotonicPoints(const TBodyTrack& track, TDateTime from, TDateTime to)
 {
-    return body == TBody::Sun ? SunPosition(date) : MoonPosition(date);
-}
-
-// Altitude of the body's centre at its rising and setting: refraction and semi-diameter for the
-// Sun; for the Moon also its parallax (0.7275 pi - 34', Meeus ch. 15).
-double StandardAltitude(TBody body, TDateTime date)
-{
-    if (body == TBody::Sun)
-        return SunStandardAltitude;
-    return 0.7275 * MoonHorizontalParallax(MoonDistanceKm(date)) - LunarRefractionDeg;
-}
-
-// Fraction of the day, in [0, 1).
-double DayFraction(double m)
-{
-    m -= std::trunc(m);
-    return m < 0 ? m + 1.0 : m;
+    std::vector<TSample> samples;
+    for (int i = 0;; ++i) {
+        const TDateTime t = from - SampleStep + i * SampleStep;
+        samples.push_back({t, track.AltitudeAboveStandard(t)});
+        if (t >= to + SampleStep)
+            break;
+    }
+    std::vector<TSample> points{samples.front()};
+    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+        const TSample& before = samples[i - 1];
+        const TSample& here = samples[i];
+        const TSample& after = samples[i + 1];
+        const bool highest = here.value >= before.value && here.value >= after.value;
+        const bool lowest = here.value <= before.value && here.value <= after.value;
+        // A turn on the far side of the standard altitude from the samples around it may cross it
+        // twice between them; one on the same side as the turning sample cannot.
+        if ((highest && !IsUp(here.value)) || (lowest && IsUp(here.value))) {
+            const TSample turn = FindTurn(track, before.instant, after.instant, highest);
+            if (turn.instant < here.instant)
+                points.push_back(turn);
+            points.push_back(here);
+            if (turn.instant > here.instant)
+                points.push_back(turn);
+        } else {
+            points.push_back(here);
+        }
+    }
+    points.push_back(samples.back());
+    return points;
 }
 
 } // namespace
 
+THorizonPassages HorizonCrossings(TBody body, TDateTime from, TDateTime to, double latitude, double longitude)
+{
+    const TBodyTrack track(body, from - 2 * SampleStep, to + 2 * SampleStep, latitude, longitude);
+    THorizonPassages passages;
+    passages.upAtStart = IsUp(track.AltitudeAboveStandard(from));
+    const std::vector<TSample> points = MonotonicPoints(track, from, to);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const TSample& a = points[i - 1];
+        const TSample& b = points[i];
+        if (IsUp(a.value) == IsUp(b.value) || b.instant <= from || a.instant >= to)
+            continue;
+        const TDateTime instant = RefineCrossing(track, a, b);
+        if (instant >= from && instant < to)
+            passages.crossings.push_back({instant, IsUp(b.value) ? TRiseSetEvent::Rise : TRiseSetEvent::Set});
+    }
+    return passages;
+}
+
+double AltitudeAboveStandard(TBody body, TDateTime instant, double latitude, double longitude)
+{
+    const TDateTime dynamical = DynamicalTime(instant);
+    const TSkyPosition p = body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
+    const double hourAngle = SiderealTimeDeg(instant) - longitude - p.rightAscension;
+    const double altitude = ArcSinDeg(SinDeg(latitude) * SinDeg(p.declination)
+                                      + CosDeg(latitude) * CosDeg(p.declination) * CosDeg(hourAngle));
+    return altitude - StandardAltitude(body, dynamical);
+}
+
 TDateTime RiseSetTime(TBody body, TRiseSetEvent event, TDateTime date, double latitude, double longitude)
 {
-    const double h0 = StandardAltitude(body, date);
-    const TDateTime d0 = std::trunc(date);
-    const double theta0 = SiderealTimeDeg(d0);
-    const TSkyPosition p1 = BodyPosition(body, d0 - 1);
-    const TSkyPosition p2 = BodyPosition(body, d0);
-    const TSkyPosition p3 = BodyPosition(body, d0 + 1);
-
-    const double cosH0 = (SinDeg(h0) - SinDeg(latitude) * SinDeg(p2.declination))
-                         / (CosDeg(latitude) * CosDeg(p2.declination));
-    if (cosH0 < -1.0 || cosH0 > 1.0)
-        throw E_NoRiseSet(TErrorCode::NoRiseSet, {}, "No rises or sets calculable");
-    const double H0 = ArcCosDeg(cosH0);
-
-    const double transit = (p2.rightAscension + longitude - theta0) / 360.0;
-    double m = DayFraction(event == TRiseSetEvent::Rise ? transit - H0 / 360.0 : transit + H0 / 360.0);
-
-    // Correction of m from the altitude at the interpolated position, repeated until it moves m by
-    // less than 0.1 s: a single one leaves minutes of error for the Moon.
-    for (int step = 0; step < MaxCorrections; ++step) {
-        const double alpha = Interpolate(p1.rightAscension, p2.rightAscension, p3.rightAscension, m);
-        const double delta = Interpolate(p1.declination, p2.declination, p3.declination, m);
-        double H = NormalizeDegrees(theta0 + SiderealDegreesPerDay * m - longitude - alpha);
-        if (H > 180.0)
-            H -= 360.0;
-        const double h =
-            ArcSinDeg(SinDeg(latitude) * SinDeg(delta) + CosDeg(latitude) * CosDeg(delta) * CosDeg(H));
-        const double dm = (h - h0) / (360.0 * CosDeg(delta) * CosDeg(latitude) * SinDeg(H));
-        m += dm;
-        if (std::fabs(dm) < CorrectionLimitDays)
-            break;
-    }
-    return d0 + m;
+    const TDateTime day = std::floor(date);
+    for (const THorizonCrossing& crossing : HorizonCrossings(body, day, day + 1, latitude, longitude).crossings)
+        if (crossing.event == event)
+            return crossing.instant;
+    throw E_NoRiseSet(TErrorCode::NoRiseSet, {}, "No rises or sets calculable");
 }
 
 TDateTime SunRiseTime(TDateTime date, double latitude, double longitude)

@@ -1,13 +1,36 @@
 #pragma once
-// Rising and setting of the Sun and the Moon (Meeus, chapter 15).
-// Latitude north positive, longitude WEST positive, in degrees.
+// Rising and setting of the Sun and the Moon: the instants when the body's centre passes its
+// standard altitude (Meeus, Astronomical Algorithms, ch. 15). Latitude north positive, longitude
+// WEST positive, in degrees; instants in universal time.
 #include "astro/calendar.h"
+
+#include <vector>
 
 namespace velmo {
 
 enum class TBody { Sun, Moon };
 enum class TRiseSetEvent { Rise, Set };
 
+struct THorizonCrossing {
+    TDateTime instant = 0;
+    TRiseSetEvent event = TRiseSetEvent::Rise;
+};
+
+// The body's passages through its standard altitude over a span of time.
+struct THorizonPassages {
+    bool upAtStart = false;                  // above its standard altitude when the span begins
+    std::vector<THorizonCrossing> crossings; // in time order
+};
+
+// Every rising and setting from `from` (included) to `to` (excluded), each to 0.1 s.
+THorizonPassages HorizonCrossings(TBody body, TDateTime from, TDateTime to, double latitude, double longitude);
+
+// The altitude of the body's centre above its standard altitude at that instant, in degrees:
+// -0°50' for the Sun (refraction and semi-diameter), 0.7275 parallax - 34' for the Moon.
+double AltitudeAboveStandard(TBody body, TDateTime instant, double latitude, double longitude);
+
+// The first rising or setting of the universal day that holds date; E_NoRiseSet when the body
+// does not cross its standard altitude that way during that day.
 TDateTime RiseSetTime(TBody body, TRiseSetEvent event, TDateTime date, double latitude, double longitude);
 TDateTime SunRiseTime(TDateTime date, double latitude, double longitude);
 TDateTime SunSetTime(TDateTime date, double latitude, double longitude);

@@ -4,9 +4,10 @@
 
 #include "app/dates/equation_of_time.h"
 #include "app/dates/uni_dates.h"
+#include "astro/delta_t.h"
 #include "astro/hebrew.h"
 #include "astro/lunar.h"
-#include "astro/seasons.h"
+#include "astro/universal_searches.h"
 #include "astro/sun.h"
 #include "dayview/ephemeris_texts.h"
 
@@ -34,18 +35,18 @@ DayAlmanac ComputeDayAlmanac(TDateTime day, double latitudeNorth, double longitu
 
     a.zodiacIndex = ZodiacSignIndex(x);
 
-    a.sun = ComputeSunDay(x, latitudeNorth, longitudeWest, 0);
-    a.sunDistanceKm = std::round(SunDistanceAU(x) * AstronomicalUnitKm);
+    a.sun = ComputeBodyDay(TBody::Sun, x, latitudeNorth, longitudeWest, 0);
+    a.sunDistanceKm = std::round(SunDistanceAU(DynamicalTime(x)) * AstronomicalUnitKm);
     a.solarEclipse = NextEclipseAround(x, true);
 
     a.moon = ComputeMoonDay(x, latitudeNorth, longitudeWest, 0);
     a.illuminationPercent = RoundHalfEven(a.moon.illuminatedFraction * 100);
-    a.moonAgeDays = MoonAgeDays(x);
+    a.moonAgeDays = MoonAgeDays(DynamicalTime(x));
 
-    a.spring = SeasonStart(year, 1);
-    a.summer = SeasonStart(year, 2);
-    a.autumn = SeasonStart(year, 3);
-    a.winter = SeasonStart(year, 0);
+    a.spring = SeasonStartUT(year, 1);
+    a.summer = SeasonStartUT(year, 2);
+    a.autumn = SeasonStartUT(year, 3);
+    a.winter = SeasonStartUT(year, 0);
     a.easter = EasterSunday(year);
     a.equationOfTimeMinutes = EquationOfTime(x);
     return a;

@@ -1,9 +1,9 @@
 #pragma once
-// Everything the almanac shows for one day at 0 h universal time and one place: calendars, signs,
+// Everything the almanac shows for one universal day and one place, every instant in universal time: calendars, signs,
 // Sun and Moon, the current lunation's phases, the eclipses around the day, the seasons of the year.
 #include "astro/chinese.h"
 #include "dayview/moon_day.h"
-#include "dayview/sun_day.h"
+#include "dayview/rise_set_day.h"
 
 namespace velmo {
 
@@ -22,7 +22,7 @@ struct DayAlmanac {
 
     int zodiacIndex = 0;            // 1 Bélier .. 12 Poissons
 
-    TSunDay sun;                    // universal time
+    TBodyDay sun;                   // universal time
     double sunDistanceKm = 0;
     TEclipseFound solarEclipse;
 
@@ -35,7 +35,7 @@ struct DayAlmanac {
     double equationOfTimeMinutes = 0;
 };
 
-// The almanac of a day (its 0 h is used), latitude north positive, longitude WEST positive. The
+// The almanac of the universal day that holds `day`, latitude north positive, longitude WEST positive. The
 // almanac tab shows the same sun and moon (ComputeSunDay, ComputeMoonDay) with its display offset.
 DayAlmanac ComputeDayAlmanac(TDateTime day, double latitudeNorth, double longitudeWest);
 

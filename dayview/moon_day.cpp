@@ -1,5 +1,6 @@
 #include "dayview/moon_day.h"
 
+#include "astro/delta_t.h"
 #include "astro/lunar.h"
 
 namespace velmo {
@@ -7,10 +8,10 @@ namespace velmo {
 TMoonDay ComputeMoonDay(TDateTime day, double latitude, double longitudeWest, double offsetDays)
 {
     TMoonDay moon;
-    moon.rise = RiseSetOfDay(TBody::Moon, TRiseSetEvent::Rise, day, latitude, longitudeWest, offsetDays);
-    moon.set = RiseSetOfDay(TBody::Moon, TRiseSetEvent::Set, day, latitude, longitudeWest, offsetDays);
-    moon.illuminatedFraction = IlluminatedFraction(day);
-    moon.phase = PhaseAt(day);
+    moon.sky = ComputeBodyDay(TBody::Moon, day, latitude, longitudeWest, offsetDays);
+    const TDateTime dynamical = DynamicalTime(day);
+    moon.illuminatedFraction = IlluminatedFraction(dynamical);
+    moon.phase = PhaseAt(dynamical);
     moon.phases = CurrentLunationPhases(day, offsetDays);
     moon.eclipse = NextEclipseAround(day, false);
     return moon;

@@ -8,15 +8,15 @@
 namespace velmo {
 
 struct TMoonDay {
-    TRiseSet rise; // universal time plus the display offset
-    TRiseSet set;
+    TBodyDay sky;                   // rising and setting on the clock of the display offset
     double illuminatedFraction = 0; // at 0 h universal time of the day
     TMoonPhase phase = mpNew;
     TLunationPhases phases; // universal time plus the display offset
     TEclipseFound eclipse;  // universal time
 };
 
-// Latitude north positive, longitude WEST positive, in degrees; offsetDays is the display offset.
+// Latitude north positive, longitude WEST positive, in degrees; offsetDays is the display offset,
+// and the rising and setting are those of the day on that clock.
 TMoonDay ComputeMoonDay(TDateTime day, double latitude, double longitudeWest, double offsetDays);
 
 } // namespace velmo

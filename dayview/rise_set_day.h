@@ -1,6 +1,7 @@
 #pragma once
-// One rising or setting of a day as the almanac shows it: the instant, or what the body does
-// instead. The one result type of the almanac tab and the command line.
+// The rising and setting of the Sun or the Moon on one day as the almanac shows them: the
+// instants, or what the body does instead. The one result type of the almanac tab and the command
+// line.
 #include "astro/rise_set.h"
 
 #include <QString>
@@ -9,26 +10,34 @@
 
 namespace velmo {
 
-// What a body does on a day without that rising or setting.
+// What a body does on a day without a rising or a setting.
 enum class TSkyState {
-    RisesAndSets, // it does cross the horizon, just not in that direction that day
-    AlwaysUp,     // the sun of a polar day (ComputeSunDay)
-    AlwaysDown,   // the sun of a polar night
+    RisesAndSets, // it does cross its standard altitude, just not in that direction that day
+    AlwaysUp,     // it stays above all day: polar day for the Sun
+    AlwaysDown,   // it stays below all day: polar night for the Sun
 };
 
 struct TRiseSet {
-    std::optional<TDateTime> instant; // universal time plus the display offset; none: no such event
+    std::optional<TDateTime> instant; // the first of the day; none: no such event that day
+    std::optional<TDateTime> again;   // a second one the same day, as the Moon may do far north
     TSkyState state = TSkyState::RisesAndSets;
 };
 
-// The rising or setting of the body on the day (latitude north positive, longitude WEST positive,
-// degrees), its instant shifted by offsetDays; none, in the state RisesAndSets, when the
-// computation finds no crossing (E_NoRiseSet).
-TRiseSet RiseSetOfDay(TBody body, TRiseSetEvent event, TDateTime day, double latitude, double longitudeWest,
-                      double offsetDays);
+struct TBodyDay {
+    TRiseSet rise;
+    TRiseSet set;
+    double timeUp = 0; // days spent above the standard altitude within the day
+};
+
+// The rising and setting of the body during the day that begins at `day` 0 h on a clock
+// offsetDays ahead of universal time (0 for the universal day), instants on that clock. Latitude
+// north positive, longitude WEST positive, degrees.
+TBodyDay ComputeBodyDay(TBody body, TDateTime day, double latitude, double longitudeWest, double offsetDays);
 
 // The field of a rising or setting: the clock time, "Soleil toujours levé", "Soleil toujours
-// couché", or "Pas de lever" / "Pas de coucher".
-QString RiseSetText(const TRiseSet& event, TRiseSetEvent kind, bool utc);
+// couché", "Lune toujours levée", "Lune toujours couchée", or "Pas de lever" / "Pas de coucher".
+QString RiseSetText(const TRiseSet& event, TBody body, TRiseSetEvent kind, bool utc);
+// "Deuxième lever à hh:mm:ss" (or "coucher") when the body does it twice that day, else empty.
+QString SecondRiseSetText(const TRiseSet& event, TRiseSetEvent kind, bool utc);
 
 } // namespace velmo

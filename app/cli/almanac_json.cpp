@@ -127,8 +127,8 @@ void WriteDayAlmanacJson(const DayAlmanac& a, std::ostream& out)
         }
         {
             JsonObject moon(day.Key("moon"));
-            RiseSet(moon, "rise", a.moon.rise);
-            RiseSet(moon, "set", a.moon.set);
+            RiseSet(moon, "rise", a.moon.sky.rise);
+            RiseSet(moon, "set", a.moon.sky.set);
             moon.Integer("illumination_percent", a.illuminationPercent);
             moon.Integer("phase", a.moon.phase);
             moon.String("phase_name", MoonPhaseName(a.moon.phase).toStdString());

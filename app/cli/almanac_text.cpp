@@ -13,8 +13,6 @@
 namespace velmo {
 namespace {
 
-const char* const kNoRiseSet = "néant, l'astre reste levé ou couché toute la journée";
-
 std::string WithComma(double value, int decimals)
 {
     char text[48];
@@ -58,9 +56,21 @@ std::string DateAndTime(TDateTime instant)
     return text;
 }
 
-std::string RiseSetLine(const TRiseSet& result)
+// "hh:mm:ss UTC", with ", puis hh:mm:ss UTC" for a second one the same day, or why there is none.
+std::string RiseSetLine(const TRiseSet& result, TBody body)
 {
-    return result.instant ? ClockTime(*result.instant) : std::string(kNoRiseSet);
+    const bool sun = body == TBody::Sun;
+    if (result.instant)
+        return ClockTime(*result.instant) + (result.again ? ", puis " + ClockTime(*result.again) : std::string());
+    switch (result.state) {
+    case TSkyState::AlwaysUp:
+        return sun ? "néant, le soleil reste levé toute la journée" : "néant, la lune reste levée toute la journée";
+    case TSkyState::AlwaysDown:
+        return sun ? "néant, le soleil reste couché toute la journée" : "néant, la lune reste couchée toute la journée";
+    case TSkyState::RisesAndSets:
+        break;
+    }
+    return "néant ce jour-là";
 }
 
 } // namespace
@@ -82,11 +92,11 @@ void WriteDayAlmanacText(const DayAlmanac& a, double latitudeNorth, double longi
         << "Signe chinois : " << ChineseAnimalName(a.animalBranch).toStdString() << " depuis le "
         << ShortDate(a.animalSince) << '\n'
         << "Signe du zodiaque : " << WesternSignName(a.zodiacIndex).toStdString() << '\n'
-        << "Lever du soleil : " << RiseSetLine(a.sun.rise) << '\n'
-        << "Coucher du soleil : " << RiseSetLine(a.sun.set) << '\n'
+        << "Lever du soleil : " << RiseSetLine(a.sun.rise, TBody::Sun) << '\n'
+        << "Coucher du soleil : " << RiseSetLine(a.sun.set, TBody::Sun) << '\n'
         << "Distance Terre-Soleil : " << static_cast<long long>(a.sunDistanceKm) << " km\n"
-        << "Lever de lune : " << RiseSetLine(a.moon.rise) << '\n'
-        << "Coucher de lune : " << RiseSetLine(a.moon.set) << '\n'
+        << "Lever de lune : " << RiseSetLine(a.moon.sky.rise, TBody::Moon) << '\n'
+        << "Coucher de lune : " << RiseSetLine(a.moon.sky.set, TBody::Moon) << '\n'
         << "Lune : " << MoonPhaseText(a.illuminationPercent / 100.0, a.moon.phase).toStdString() << ", âge "
         << FormatMoonAge(a.moonAgeDays).toStdString() << '\n'
         << "Nouvelle lune : " << DateAndTime(a.moon.phases.newMoon) << '\n'

@@ -7,7 +7,8 @@
 #include "astro/sun.h"
 #include "dayview/ephemeris_texts.h"
 #include "dayview/moon_day.h"
-#include "dayview/sun_day.h"
+#include "dayview/rise_set_day.h"
+#include "astro/delta_t.h"
 #include "dayview/ui/mooncomp.h"
 
 #include <QLabel>
@@ -53,9 +54,9 @@ EphemerisPage::EphemerisPage(AppState& state, DayView& dayView, QWidget* parent)
     const QString moonrise = QStringLiteral("Lever de lune");
     const QString moonset = QStringLiteral("Coucher de lune");
     IMoon01 = AddPicture(17, 180, 16, moonrise);
-    lune_lever = AddField(35, 179, 95, moonrise, MoonFieldColour);
+    lune_lever = AddField(35, 179, 135, moonrise, MoonFieldColour);
     IMoon02 = AddPicture(18, 200, 16, moonset);
-    lune_coucher = AddField(35, 199, 95, moonset, MoonFieldColour);
+    lune_coucher = AddField(35, 199, 135, moonset, MoonFieldColour);
 
     Label13 = AddLabel(QStringLiteral("Phases courantes:"), 20, 251, 150);
     INewMoon = AddPicture(21, 266, 16, QStringLiteral("Nouvelle lune"));
@@ -181,8 +182,8 @@ void EphemerisPage::ShowMoonFields(TDateTime x)
     const bool utc = state_.CheckUTC;
     Moon1->SetDate(x);
     const TMoonDay moon = ComputeMoonDay(x, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours / 24.0);
-    lune_lever->setText(RiseSetText(moon.rise, TRiseSetEvent::Rise, utc));
-    lune_coucher->setText(RiseSetText(moon.set, TRiseSetEvent::Set, utc));
+    ShowRiseSet(lune_lever, QStringLiteral("Lever de lune"), moon.sky.rise, TBody::Moon, TRiseSetEvent::Rise);
+    ShowRiseSet(lune_coucher, QStringLiteral("Coucher de lune"), moon.sky.set, TBody::Moon, TRiseSetEvent::Set);
     lune_phase->setText(MoonPhaseText(moon.illuminatedFraction, moon.phase));
 
     edt_nouvelle_lune->setText(FormatDayTime(moon.phases.newMoon, utc));
@@ -195,11 +196,13 @@ void EphemerisPage::ShowMoonFields(TDateTime x)
 
 void EphemerisPage::ShowSunFields(TDateTime x)
 {
-    const TSunDay today = ComputeSunDay(x, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours);
-    soleil_lever->setText(RiseSetText(today.rise, TRiseSetEvent::Rise, state_.CheckUTC));
-    soleil_coucher->setText(RiseSetText(today.set, TRiseSetEvent::Set, state_.CheckUTC));
-    const TSunDay yesterday = ComputeSunDay(x - 1, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours);
-    dj->setText(DayLengthText(today.length, yesterday.length));
+    const double offsetDays = state_.OffsetHours / 24.0;
+    const TBodyDay today = ComputeBodyDay(TBody::Sun, x, state_.CityLatitude, state_.CityLongitude, offsetDays);
+    ShowRiseSet(soleil_lever, QStringLiteral("Lever de soleil"), today.rise, TBody::Sun, TRiseSetEvent::Rise);
+    ShowRiseSet(soleil_coucher, QStringLiteral("Coucher de soleil"), today.set, TBody::Sun, TRiseSetEvent::Set);
+    const TBodyDay yesterday =
+        ComputeBodyDay(TBody::Sun, x - 1, state_.CityLatitude, state_.CityLongitude, offsetDays);
+    dj->setText(DayLengthText(today.timeUp, yesterday.timeUp));
 
     ShowEclipse(NextEclipseAround(x, true), val_suneclipse, val_suneclipse2);
 }
@@ -210,9 +213,18 @@ void EphemerisPage::ShowEclipse(const TEclipseFound& eclipse, QLineEdit* dateFie
     kindField->setText(EclipseKindName(eclipse.kind));
 }
 
+// A second rising or setting the same day is told in the field's hint.
+void EphemerisPage::ShowRiseSet(QLineEdit* field, const QString& hint, const TRiseSet& event, TBody body,
+                                TRiseSetEvent kind)
+{
+    field->setText(RiseSetText(event, body, kind, state_.CheckUTC));
+    const QString again = SecondRiseSetText(event, kind, state_.CheckUTC);
+    field->setToolTip(again.isEmpty() ? hint : hint + QStringLiteral("\n") + again);
+}
+
 void EphemerisPage::ShowSunDistance(TDateTime instant)
 {
-    distance->setText(SunDistanceText(SunDistanceAU(instant)));
+    distance->setText(SunDistanceText(SunDistanceAU(DynamicalTime(instant))));
 }
 
 void EphemerisPage::TimerTimeTimer()
@@ -221,7 +233,7 @@ void EphemerisPage::TimerTimeTimer()
         const long long localMs = MillisecondsSinceDateZero(LocalNow());
         const TDateTime today = std::floor(double(localMs) / double(MillisecondsPerDay));
         const double now = double(localMs) / double(MillisecondsPerDay) - today;
-        MoonAge->setText(QStringLiteral("Age: ") + FormatMoonAge(MoonAgeDays(state_.SelectedDate) + now));
+        MoonAge->setText(QStringLiteral("Age: ") + FormatMoonAge(MoonAgeDays(DynamicalTime(state_.SelectedDate)) + now));
         LabelHeureCourante->setText(LongTimeText(now));
         if (localMs - std::llround(today * double(MillisecondsPerDay)) < 1000) {
             dayView_.ShowGregorianDate(today);
@@ -236,7 +248,7 @@ void EphemerisPage::TimerTimeTimer()
         const double offset = SolarOffsetDays(longitudeSeconds, equation, state_.OffsetHours, state_.CheckUTC);
         heureSolaire->setText(LongTimeText(SolarTimeOfDay(now, offset)));
         Label3->setText(SolarOffsetLabel(offset));
-        ShowSunDistance(std::trunc(dayView_.GetPickedDate()) + now);
+        ShowSunDistance(std::floor(dayView_.GetPickedDate()) + now);
     } catch (...) {
         // A failing tick leaves the remaining clock fields as they were until the next one.
     }

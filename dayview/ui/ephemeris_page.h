@@ -3,6 +3,7 @@
 #include "app/shell/app_state.h"
 #include "app/shell/day_view_controller.h"
 #include "dayview/lunation_searches.h"
+#include "dayview/rise_set_day.h"
 #include "dayview/ui/ephemeris_pictures.h"
 #include <QFrame>
 
@@ -85,6 +86,7 @@ private:
     QLineEdit* AddField(int x, int y, int width, const QString& hint, const QColor& background,
                         bool rightAnchored = false);
     void ShowEclipse(const TEclipseFound& eclipse, QLineEdit* dateField, QLineEdit* kindField);
+    void ShowRiseSet(QLineEdit* field, const QString& hint, const TRiseSet& event, TBody body, TRiseSetEvent kind);
 
     AppState& state_;
     DayView& dayView_;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "astro/ah_math.h"
+#include "astro/delta_t.h"
 #include "astro/errors.h"
 #include "astro/lunar.h"
 #include "astro/sun.h"
@@ -22,19 +24,19 @@ TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, double 
 constexpr double Minute = 1.0 / 1440.0;
 constexpr double ParisLatitude = 48.85, ParisLongitude = -2.35;
 
-// Geocentric altitude of the body's centre, from its position at that very instant.
-double Altitude(TBody body, TDateTime t, double latitude, double longitude)
+// Altitude of the body's centre above its standard altitude, from its position at that very
+// instant (the theories take dynamical time, sidereal time takes universal time).
+double AboveStandard(TBody body, TDateTime t, double latitude, double longitude)
 {
-    const TSkyPosition p = body == TBody::Sun ? SunPosition(t) : MoonPosition(t);
+    const TDateTime dynamical = DynamicalTime(t);
+    const TSkyPosition p = body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
     const double hourAngle = SiderealTimeDeg(t) - longitude - p.rightAscension;
-    return ArcSinDeg(SinDeg(latitude) * SinDeg(p.declination)
-                     + CosDeg(latitude) * CosDeg(p.declination) * CosDeg(hourAngle));
-}
-
-// Upper limb on the horizon with 34' of refraction; for the Moon seen from its parallax.
-double StandardAltitude(TBody body, TDateTime t)
-{
-    return body == TBody::Sun ? -0.8333 : 0.7275 * MoonHorizontalParallax(MoonDistanceKm(t)) - 34.0 / 60;
+    const double altitude = ArcSinDeg(SinDeg(latitude) * SinDeg(p.declination)
+                                      + CosDeg(latitude) * CosDeg(p.declination) * CosDeg(hourAngle));
+    // Upper limb on the horizon with 34' of refraction; for the Moon seen from its parallax.
+    const double standard =
+        body == TBody::Sun ? -0.8333 : 0.7275 * MoonHorizontalParallax(MoonDistanceKm(dynamical)) - 34.0 / 60;
+    return altitude - standard;
 }
 
 std::string NoRiseSetErrorOf(TBody body, TRiseSetEvent event, TDateTime date, double latitude)
@@ -125,39 +127,6 @@ TEST(RiseSet, MoonAtParisAgainstPublishedTimes)
     }
 }
 
-// At every instant found, the body stands at its standard altitude, also for the fast Moon through
-// a whole month (its right ascension jumps from 270 to -90 on the way) and for the Sun where its
-// rising and setting change fast, near the edge of the polar day. The Moon's positions interpolated
-// over three days stray by up to 0.02 degree, a few seconds of time.
-TEST(RiseSet, BodyStandsAtItsStandardAltitude)
-{
-    struct Case {
-        TBody body;
-        TDateTime first;
-        int days;
-        double latitude, longitude;
-    };
-    const Case cases[] = {
-        {TBody::Moon, At(2024, 2, 1), 30, ParisLatitude, ParisLongitude},
-        {TBody::Moon, At(2024, 7, 1), 30, -33.9, -151.2},
-        {TBody::Sun, At(2024, 6, 1), 5, 65.5, 20.0},
-        {TBody::Sun, At(2024, 12, 1), 5, -65.5, -150.0},
-    };
-    for (const Case& c : cases) {
-        for (int day = 0; day < c.days; ++day) {
-            const TDateTime date = c.first + day;
-            SCOPED_TRACE(testing::Message() << "date " << date << " latitude " << c.latitude);
-            for (TRiseSetEvent event : {TRiseSetEvent::Rise, TRiseSetEvent::Set}) {
-                const TDateTime t = RiseSetTime(c.body, event, date, c.latitude, c.longitude);
-                EXPECT_NEAR(Altitude(c.body, t, c.latitude, c.longitude), StandardAltitude(c.body, date),
-                            0.03);
-                EXPECT_GT(t, date - 0.1);
-                EXPECT_LT(t, date + 1.1);
-            }
-        }
-    }
-}
-
 // Polar day in June and polar night in December at 70 degrees north, and the reverse in the south.
 TEST(RiseSet, NoRiseNorSetAtPolarDayAndNight)
 {
@@ -169,6 +138,96 @@ TEST(RiseSet, NoRiseNorSetAtPolarDayAndNight)
             }
         }
     }
-    EXPECT_THROW(SunRiseTime(At(2024, 6, 21), 70.0, 0.0), E_NoRiseSet);
-    EXPECT_THROW(SunSetTime(At(2024, 12, 21), 70.0, 0.0), E_NoRiseSet);
+    const THorizonPassages polarDay = HorizonCrossings(TBody::Sun, At(2024, 6, 21), At(2024, 6, 22), 70.0, 0.0);
+    EXPECT_TRUE(polarDay.upAtStart);
+    EXPECT_TRUE(polarDay.crossings.empty());
+    const THorizonPassages polarNight =
+        HorizonCrossings(TBody::Sun, At(2024, 12, 21), At(2024, 12, 22), 70.0, 0.0);
+    EXPECT_FALSE(polarNight.upAtStart);
+    EXPECT_TRUE(polarNight.crossings.empty());
+}
+
+// Far north and south, around the days when the Sun or the Moon barely rises or sets, every
+// crossing reported for a universal day is a true one: the body stands at its standard altitude,
+// moving the right way, inside the day. None is missed either: a scan of the exact altitude every
+// ten minutes finds no change of side that the search did not report.
+TEST(RiseSet, EveryCrossingOfTheDayIsTrueAndNoneIsMissed)
+{
+    struct Case {
+        const char* place;
+        TBody body;
+        TDateTime first;
+        int days;
+        double latitude, longitudeWest;
+    };
+    const Case cases[] = {
+        {"Reykjavik", TBody::Moon, At(2028, 8, 15), 30, 64 + 9 / 60.0, 21 + 57 / 60.0},
+        {"Tromsø", TBody::Moon, At(1974, 11, 20), 30, 69 + 39 / 60.0, -(18 + 57 / 60.0)},
+        {"Tromsø", TBody::Sun, At(1974, 11, 20), 14, 69 + 39 / 60.0, -(18 + 57 / 60.0)},
+        {"Longyearbyen", TBody::Sun, At(2026, 8, 15), 20, 78 + 13 / 60.0, -(15 + 38 / 60.0)},
+        {"Longyearbyen", TBody::Moon, At(2026, 8, 1), 30, 78 + 13 / 60.0, -(15 + 38 / 60.0)},
+        {"Ushuaia", TBody::Moon, At(2024, 6, 1), 30, -(54 + 48 / 60.0), 68 + 18 / 60.0},
+        {"Ushuaia", TBody::Sun, At(2024, 6, 10), 5, -(54 + 48 / 60.0), 68 + 18 / 60.0},
+        {"Paris", TBody::Moon, At(2024, 2, 1), 30, ParisLatitude, ParisLongitude},
+    };
+    constexpr double Scan = 10 * Minute;
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.days; ++i) {
+            const TDateTime day = c.first + i;
+            SCOPED_TRACE(testing::Message() << c.place << (c.body == TBody::Sun ? " Sun" : " Moon") << ", day "
+                                            << i + 1 << " from " << c.first);
+            const auto above = [&](TDateTime t) { return AboveStandard(c.body, t, c.latitude, c.longitudeWest); };
+            const THorizonPassages passages = HorizonCrossings(c.body, day, day + 1, c.latitude, c.longitudeWest);
+            EXPECT_EQ(passages.upAtStart, above(day) > 0);
+            for (const THorizonCrossing& crossing : passages.crossings) {
+                const bool rise = crossing.event == TRiseSetEvent::Rise;
+                EXPECT_NEAR(above(crossing.instant), 0.0, 0.01);
+                EXPECT_EQ(above(crossing.instant + 0.5 * Minute) > 0, rise);
+                EXPECT_EQ(above(crossing.instant - 0.5 * Minute) > 0, !rise);
+                EXPECT_GE(crossing.instant, day);
+                EXPECT_LT(crossing.instant, day + 1);
+            }
+            double before = above(day);
+            for (TDateTime t = day + Scan; t < day + 1 + Scan / 2; t += Scan) {
+                const double after = above(std::min(t, day + 1 - 1e-9));
+                if ((before > 0) != (after > 0)) {
+                    const TRiseSetEvent event = after > 0 ? TRiseSetEvent::Rise : TRiseSetEvent::Set;
+                    const bool found = std::any_of(passages.crossings.begin(), passages.crossings.end(),
+                                                   [&](const THorizonCrossing& x) {
+                                                       return x.event == event && x.instant > t - Scan - 1e-6
+                                                              && x.instant < t + 1e-6;
+                                                   });
+                    EXPECT_TRUE(found) << "a change of side between " << t - Scan << " and " << t;
+                }
+                before = after;
+            }
+        }
+    }
+}
+
+// The days an almanac of universal time tells for these places: the Moon rises and sets on both
+// days at Reykjavik, setting near 23:16 on 29 August 2028; at Tromsø on 2 December 1974 it rises
+// that day; at Longyearbyen the Sun rises at 23:3x on 24 August 2026 and next only after 0 h on
+// the 26th, so that the 25th has a sunset and no sunrise.
+TEST(RiseSet, HighLatitudeDays)
+{
+    const double reykjavik[] = {64 + 9 / 60.0, 21 + 57 / 60.0};
+    for (int day : {28, 29}) {
+        const TDateTime date = At(2028, 8, day);
+        SCOPED_TRACE(testing::Message() << "Reykjavik, " << day << " August 2028");
+        const TDateTime rise = MoonRiseTime(date, reykjavik[0], reykjavik[1]);
+        const TDateTime set = MoonSetTime(date, reykjavik[0], reykjavik[1]);
+        EXPECT_GT(set - rise, 30 * Minute);
+    }
+    EXPECT_NEAR(MoonSetTime(At(2028, 8, 29), reykjavik[0], reykjavik[1]), At(2028, 8, 29, 23, 16), 2 * Minute);
+
+    const TDateTime tromsoRise = MoonRiseTime(At(1974, 12, 2), 69 + 39 / 60.0, -(18 + 57 / 60.0));
+    EXPECT_GE(tromsoRise, At(1974, 12, 2));
+    EXPECT_LT(tromsoRise, At(1974, 12, 3));
+
+    const double longyearbyen[] = {78 + 13 / 60.0, -(15 + 38 / 60.0)};
+    EXPECT_GT(SunRiseTime(At(2026, 8, 24), longyearbyen[0], longyearbyen[1]), At(2026, 8, 24, 23, 0));
+    EXPECT_THROW(SunRiseTime(At(2026, 8, 25), longyearbyen[0], longyearbyen[1]), E_NoRiseSet);
+    EXPECT_NO_THROW(SunSetTime(At(2026, 8, 25), longyearbyen[0], longyearbyen[1]));
+    EXPECT_LT(SunRiseTime(At(2026, 8, 26), longyearbyen[0], longyearbyen[1]), At(2026, 8, 26, 0, 15));
 }

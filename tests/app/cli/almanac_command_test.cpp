@@ -186,9 +186,32 @@ TEST(AlmanacCommand, PolarDayHasNoSunriseNorSunset)
     EXPECT_TRUE(At(day, "sun.set").isNull());
     const CommandResult text = RunAlmanac(north);
     EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("Lever du soleil : néant, l'astre reste levé ou couché toute la journée"),
+    EXPECT_NE(text.out.find("Lever du soleil : néant, le soleil reste levé toute la journée"),
               std::string::npos)
         << text.out;
+}
+
+// Far north the command reports each rising and setting of the universal day: at Reykjavik the
+// Moon rises and sets on 28 and 29 August 2028 (setting near 23:16 on the 29th); at Longyearbyen
+// the Sun does not rise on 25 August 2026 but sets; at Tromsø the Moon rises twice on 1 June 2024.
+TEST(AlmanacCommand, HighLatitudeRisingsAndSettings)
+{
+    const QJsonObject before =
+        ParseObject(RunAlmanac({"--date", "2028-08-28", "--lat", "64.15", "--lon", "-21.95", "--json"}).out);
+    EXPECT_TRUE(At(before, "moon.rise").isString());
+    EXPECT_TRUE(At(before, "moon.set").isString());
+    const QJsonObject day =
+        ParseObject(RunAlmanac({"--date", "2028-08-29", "--lat", "64.15", "--lon", "-21.95", "--json"}).out);
+    EXPECT_NE(At(day, "moon.rise"), At(day, "moon.set"));
+    EXPECT_TRUE(At(day, "moon.set").toString().startsWith("2028-08-29T23:1")) << At(day, "moon.set").toString().toStdString();
+
+    const CommandResult svalbard = RunAlmanac({"--date", "2026-08-25", "--lat", "78.22", "--lon", "15.63"});
+    EXPECT_NE(svalbard.out.find("Lever du soleil : néant ce jour-là\n"), std::string::npos) << svalbard.out;
+    EXPECT_NE(svalbard.out.find("Coucher du soleil : 21:"), std::string::npos) << svalbard.out;
+
+    const CommandResult tromso = RunAlmanac({"--date", "2024-06-01", "--lat", "69.65", "--lon", "18.95"});
+    EXPECT_NE(tromso.out.find("Lever de lune : 00:2"), std::string::npos) << tromso.out;
+    EXPECT_NE(tromso.out.find(" UTC, puis 23:5"), std::string::npos) << tromso.out;
 }
 
 TEST(AlmanacCommand, BadInputIsRefusedWithStatusTwo)

@@ -91,12 +91,12 @@ TEST_F(EphemerisPageTest, MoonAndSunFieldsOfADay)
 {
     ShowDay(2024, 2, 11);
     EXPECT_EQ(page.lune_phase->text(), QStringLiteral("2 %  Nouvelle lune"));
-    // The new moon of 9 February 22:59 UT, a minute later as the theory gives it without the
-    // correction to universal time, shown one hour ahead; the next phases are searched from it.
-    EXPECT_EQ(page.edt_nouvelle_lune->text(), QStringLiteral("10 févr. 00:00"));
-    EXPECT_EQ(page.edt_premier_quartier->text(), QStringLiteral("16 févr. 16:02"));
-    EXPECT_EQ(page.edt_pleine_lune->text(), QStringLiteral("24 févr. 13:31"));
-    EXPECT_EQ(page.edt_dernier_quartier->text(), QStringLiteral("03 mars 16:24"));
+    // The phases of the U.S. Naval Observatory in universal time, 9 February 22:59, 16 February
+    // 15:01, 24 February 12:30 and 3 March 15:23, each shown one hour ahead, to the minute truncated.
+    EXPECT_EQ(page.edt_nouvelle_lune->text(), QStringLiteral("09 févr. 23:58"));
+    EXPECT_EQ(page.edt_premier_quartier->text(), QStringLiteral("16 févr. 16:00"));
+    EXPECT_EQ(page.edt_pleine_lune->text(), QStringLiteral("24 févr. 13:30"));
+    EXPECT_EQ(page.edt_dernier_quartier->text(), QStringLiteral("03 mars 16:23"));
     EXPECT_TRUE(page.val_mooneclipse->text().startsWith(QStringLiteral("25 mars 2024 à ")));
     EXPECT_EQ(page.val_mooneclipse2->text(), QStringLiteral("Pénombre"));
     EXPECT_TRUE(page.val_suneclipse->text().startsWith(QStringLiteral("08 avr. 2024 à ")));
@@ -209,22 +209,42 @@ TEST_F(EphemerisPageTest, PolarCityShowsTextsInsteadOfFailing)
     }
 }
 
+// At 80 degrees north in June 2024 the Moon stays up or down for days: its fields say so, or that
+// it does not rise or set that day, and otherwise show the clock time.
 TEST_F(EphemerisPageTest, MoonWithoutRisingOrSettingIsNamed)
 {
-    state.CityLatitude = 80; // the moon stays up or down for days at high latitude in June 2024
+    state.CityLatitude = 80;
     state.CityLongitude = 0;
-    int missing = 0;
+    const QStringList named = {QStringLiteral("Pas de lever"), QStringLiteral("Pas de coucher"),
+                               QStringLiteral("Lune toujours levée"), QStringLiteral("Lune toujours couchée")};
+    int stays = 0;
     for (int day = 1; day <= 30; ++day) {
         EXPECT_NO_THROW(ShowDay(2024, 6, day));
         for (const QLineEdit* field : {page.lune_lever, page.lune_coucher}) {
             const QString text = field->text();
-            if (text == QStringLiteral("Pas de lever") || text == QStringLiteral("Pas de coucher"))
-                ++missing;
-            else
-                EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))));
+            if (text.startsWith(QStringLiteral("Lune toujours")))
+                ++stays;
+            if (!named.contains(text)) {
+                EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))))
+                    << text.toStdString();
+            }
         }
     }
-    EXPECT_GT(missing, 0);
+    EXPECT_GT(stays, 0);
+}
+
+// Tromsø, 1 June 2024 on a clock of universal time: the Moon rises at 0:23 and again at 23:56; the
+// field shows the first, its hint the second.
+TEST_F(EphemerisPageTest, SecondMoonriseOfTheDayInTheHint)
+{
+    state.CityLatitude = 69 + 39 / 60.0;
+    state.CityLongitude = -(18 + 57 / 60.0);
+    state.OffsetHours = 0;
+    ShowDay(2024, 6, 1);
+    EXPECT_TRUE(page.lune_lever->text().startsWith(QStringLiteral("00:2"))) << page.lune_lever->text().toStdString();
+    EXPECT_TRUE(page.lune_lever->toolTip().startsWith(QStringLiteral("Lever de lune\nDeuxième lever à 23:5")))
+        << page.lune_lever->toolTip().toStdString();
+    EXPECT_EQ(page.lune_coucher->toolTip(), QStringLiteral("Coucher de lune"));
 }
 
 } // namespace

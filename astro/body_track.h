@@ -1,0 +1,34 @@
+#pragma once
+// The sky of one body over a span of a day or two, for rising and setting: its apparent place
+// and standard altitude computed at a few evenly spaced instants and interpolated in between,
+// and the local sidereal time run on from its value at the start.
+#include "astro/rise_set.h"
+
+#include <vector>
+
+namespace velmo {
+
+class TBodyTrack {
+public:
+    // Covers at least [from, to], universal time.
+    TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude, double longitude);
+
+    // Altitude of the body's centre above its standard altitude, degrees, at a universal instant.
+    double AltitudeAboveStandard(TDateTime instant) const;
+
+private:
+    double Interpolate(const std::vector<double>& values, TDateTime instant) const;
+
+    TDateTime first_ = 0;
+    double step_ = 0;
+    double siderealAtFirst_ = 0; // Greenwich apparent sidereal time, degrees
+    double sinLatitude_ = 0, cosLatitude_ = 0, longitude_ = 0;
+    std::vector<double> rightAscension_; // continuous across 0/360
+    std::vector<double> declination_;
+    std::vector<double> standardAltitude_;
+};
+
+// The exact standard altitude of the body at a dynamical instant, degrees.
+double StandardAltitude(TBody body, TDateTime dynamical);
+
+} // namespace velmo
