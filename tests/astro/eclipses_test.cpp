@@ -6,15 +6,11 @@
 
 #include "astro/ah_math.h"
 #include "astro/phases.h"
+#include "support/civil_instant.h"
 
 using namespace velmo;
 
 namespace {
-
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return EncodeCivilDate(year, month, day) + (hour + minute / 60.0) / 24.0;
-}
 
 constexpr double Minute = 1.0 / 1440.0;
 constexpr bool Sun = true, Moon = false;

@@ -7,15 +7,11 @@
 
 #include "astro/errors.h"
 #include "astro/lunar.h"
+#include "support/civil_instant.h"
 
 using namespace velmo;
 
 namespace {
-
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, double second = 0)
-{
-    return EncodeCivilDate(year, month, day) + (hour + minute / 60.0 + second / 3600.0) / 24.0;
-}
 
 constexpr double Minute = 1.0 / 1440.0;
 

@@ -4,17 +4,9 @@
 
 #include "astro/ah_math.h"
 #include "astro/phases.h"
+#include "support/civil_instant.h"
 
 using namespace velmo;
-
-namespace {
-
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return EncodeCivilDate(year, month, day) + (hour + minute / 60.0) / 24.0;
-}
-
-} // namespace
 
 // Meeus, Astronomical Algorithms, 2nd ed., example 47.a, 1992 April 12 0h. The longitude is compared
 // without our nutation (0.0046103 against the book's 0.004610). Our mean elements are those of the

@@ -11,15 +11,11 @@
 #include "astro/errors.h"
 #include "astro/lunar.h"
 #include "astro/sun.h"
+#include "support/civil_instant.h"
 
 using namespace velmo;
 
 namespace {
-
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, double second = 0)
-{
-    return EncodeCivilDate(year, month, day) + (hour + minute / 60.0 + second / 3600.0) / 24.0;
-}
 
 constexpr double Minute = 1.0 / 1440.0;
 constexpr double ParisLatitude = 48.85, ParisLongitude = -2.35;

@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/universal_searches.h"
 #include "astro/phases.h"
+#include "astro/universal_searches.h"
+#include "support/civil_instant.h"
 
 using namespace velmo;
 
 namespace {
 
 constexpr double Minute = 1.0 / 1440.0;
-
-TDateTime At(int year, int month, int day, int hour, int minute)
-{
-    return EncodeCivilDate(year, month, day) + (hour * 60 + minute) * Minute;
-}
 
 } // namespace
 
