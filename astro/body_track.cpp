@@ -24,14 +24,16 @@ TSkyPosition PositionAt(TBody body, TDateTime dynamical)
     return body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
 }
 
-} // namespace
-
-double StandardAltitude(TBody body, TDateTime dynamical)
+// Altitude of the body's centre at its rising and setting: -0°50' (refraction and semi-diameter)
+// for the Sun; 0.7275 parallax - 34' for the Moon, whose parallax is allowed for here.
+double StandardAltitude(TBody body, const TSkyPosition& position)
 {
     if (body == TBody::Sun)
         return SunStandardAltitude;
-    return 0.7275 * MoonHorizontalParallax(MoonDistanceKm(dynamical)) - LunarRefractionDeg;
+    return 0.7275 * MoonHorizontalParallax(position.distance) - LunarRefractionDeg;
 }
+
+} // namespace
 
 TBodyTrack::TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude, double longitude)
     : first_(from),
@@ -52,9 +54,7 @@ TBodyTrack::TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude
         }
         rightAscension_.push_back(alpha);
         declination_.push_back(p.declination);
-        standardAltitude_.push_back(body == TBody::Sun ? SunStandardAltitude
-                                                       : 0.7275 * MoonHorizontalParallax(p.distance)
-                                                             - LunarRefractionDeg);
+        standardAltitude_.push_back(StandardAltitude(body, p));
     }
 }
 

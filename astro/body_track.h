@@ -28,7 +28,4 @@ private:
     std::vector<double> standardAltitude_;
 };
 
-// The exact standard altitude of the body at a dynamical instant, degrees.
-double StandardAltitude(TBody body, TDateTime dynamical);
-
 } // namespace velmo

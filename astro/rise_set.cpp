@@ -7,12 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/ah_math.h"
 #include "astro/body_track.h"
-#include "astro/delta_t.h"
 #include "astro/errors.h"
-#include "astro/lunar.h"
-#include "astro/sun.h"
 
 namespace velmo {
 
@@ -138,16 +134,6 @@ THorizonPassages HorizonCrossings(TBody body, TDateTime from, TDateTime to, doub
             passages.crossings.push_back({instant, IsUp(b.value) ? TRiseSetEvent::Rise : TRiseSetEvent::Set});
     }
     return passages;
-}
-
-double AltitudeAboveStandard(TBody body, TDateTime instant, double latitude, double longitude)
-{
-    const TDateTime dynamical = DynamicalTime(instant);
-    const TSkyPosition p = body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
-    const double hourAngle = SiderealTimeDeg(instant) - longitude - p.rightAscension;
-    const double altitude = ArcSinDeg(SinDeg(latitude) * SinDeg(p.declination)
-                                      + CosDeg(latitude) * CosDeg(p.declination) * CosDeg(hourAngle));
-    return altitude - StandardAltitude(body, dynamical);
 }
 
 TDateTime RiseSetTime(TBody body, TRiseSetEvent event, TDateTime date, double latitude, double longitude)

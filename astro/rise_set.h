@@ -25,10 +25,6 @@ struct THorizonPassages {
 // Every rising and setting from `from` (included) to `to` (excluded), each to 0.1 s.
 THorizonPassages HorizonCrossings(TBody body, TDateTime from, TDateTime to, double latitude, double longitude);
 
-// The altitude of the body's centre above its standard altitude at that instant, in degrees:
-// -0°50' for the Sun (refraction and semi-diameter), 0.7275 parallax - 34' for the Moon.
-double AltitudeAboveStandard(TBody body, TDateTime instant, double latitude, double longitude);
-
 // The first rising or setting of the universal day that holds date; E_NoRiseSet when the body
 // does not cross its standard altitude that way during that day.
 TDateTime RiseSetTime(TBody body, TRiseSetEvent event, TDateTime date, double latitude, double longitude);

@@ -1,6 +1,7 @@
 #pragma once
-// Everything the almanac shows for one universal day and one place, every instant in universal time: calendars, signs,
-// Sun and Moon, the current lunation's phases, the eclipses around the day, the seasons of the year.
+// Everything the almanac shows for one universal day and one place, every instant in universal
+// time: calendars, signs, Sun and Moon, the current lunation's phases, the eclipses around the day,
+// the seasons of the year.
 #include "astro/chinese.h"
 #include "dayview/moon_day.h"
 #include "dayview/rise_set_day.h"
@@ -35,8 +36,9 @@ struct DayAlmanac {
     double equationOfTimeMinutes = 0;
 };
 
-// The almanac of the universal day that holds `day`, latitude north positive, longitude WEST positive. The
-// almanac tab shows the same sun and moon (ComputeSunDay, ComputeMoonDay) with its display offset.
+// The almanac of the universal day that holds `day`, latitude north positive, longitude WEST
+// positive. The almanac tab shows the same sun and moon (ComputeBodyDay, ComputeMoonDay) on the
+// day of its display clock.
 DayAlmanac ComputeDayAlmanac(TDateTime day, double latitudeNorth, double longitudeWest);
 
 } // namespace velmo

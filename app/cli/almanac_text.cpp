@@ -64,9 +64,11 @@ std::string RiseSetLine(const TRiseSet& result, TBody body)
         return ClockTime(*result.instant) + (result.again ? ", puis " + ClockTime(*result.again) : std::string());
     switch (result.state) {
     case TSkyState::AlwaysUp:
-        return sun ? "néant, le soleil reste levé toute la journée" : "néant, la lune reste levée toute la journée";
+        return sun ? "néant, le soleil reste levé toute la journée"
+                   : "néant, la lune reste levée toute la journée";
     case TSkyState::AlwaysDown:
-        return sun ? "néant, le soleil reste couché toute la journée" : "néant, la lune reste couchée toute la journée";
+        return sun ? "néant, le soleil reste couché toute la journée"
+                   : "néant, la lune reste couchée toute la journée";
     case TSkyState::RisesAndSets:
         break;
     }

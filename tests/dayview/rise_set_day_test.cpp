@@ -82,7 +82,8 @@ TEST(BodyDay, SecondEventsAndStates)
     EXPECT_LT(*twice.rise.instant, Day(2024, 6, 1) + 1 / 24.0);
     EXPECT_GT(*twice.rise.again, Day(2024, 6, 1) + 23 / 24.0);
     EXPECT_FALSE(twice.set.again);
-    EXPECT_TRUE(SecondRiseSetText(twice.rise, TRiseSetEvent::Rise, false).startsWith(QStringLiteral("Deuxième lever à 23:5")));
+    EXPECT_TRUE(SecondRiseSetText(twice.rise, TRiseSetEvent::Rise, false)
+                    .startsWith(QStringLiteral("Deuxième lever à 23:5")));
     EXPECT_EQ(SecondRiseSetText(twice.set, TRiseSetEvent::Set, false), QString());
 
     const TBodyDay moonUp = ComputeBodyDay(TBody::Moon, Day(1974, 12, 1), Tromso[0], Tromso[1], 0);
@@ -98,26 +99,30 @@ TEST(BodyDay, SecondEventsAndStates)
 
 TEST(BodyDay, Texts)
 {
+    constexpr TRiseSetEvent Rise = TRiseSetEvent::Rise, Set = TRiseSetEvent::Set;
+    const TDateTime instant = Day(2024, 6, 21) + (5 * 3600 + 47 * 60 + 12) / 86400.0;
     struct Case {
-        TRiseSet event;
+        std::optional<TDateTime> instant;
+        TSkyState state;
         TBody body;
         TRiseSetEvent kind;
         bool utc;
         const char* text;
     };
-    const TDateTime instant = Day(2024, 6, 21) + (5 * 3600 + 47 * 60 + 12) / 86400.0;
     const Case cases[] = {
-        {{instant, std::nullopt, TSkyState::RisesAndSets}, TBody::Sun, TRiseSetEvent::Rise, false, "05:47:12"},
-        {{instant, std::nullopt, TSkyState::RisesAndSets}, TBody::Moon, TRiseSetEvent::Set, true, "05:47:12 UTC"},
-        {{std::nullopt, std::nullopt, TSkyState::AlwaysUp}, TBody::Sun, TRiseSetEvent::Rise, false, "Soleil toujours levé"},
-        {{std::nullopt, std::nullopt, TSkyState::AlwaysDown}, TBody::Sun, TRiseSetEvent::Set, false, "Soleil toujours couché"},
-        {{std::nullopt, std::nullopt, TSkyState::AlwaysUp}, TBody::Moon, TRiseSetEvent::Rise, false, "Lune toujours levée"},
-        {{std::nullopt, std::nullopt, TSkyState::AlwaysDown}, TBody::Moon, TRiseSetEvent::Set, false, "Lune toujours couchée"},
-        {{std::nullopt, std::nullopt, TSkyState::RisesAndSets}, TBody::Moon, TRiseSetEvent::Rise, false, "Pas de lever"},
-        {{std::nullopt, std::nullopt, TSkyState::RisesAndSets}, TBody::Sun, TRiseSetEvent::Set, false, "Pas de coucher"},
+        {instant, TSkyState::RisesAndSets, TBody::Sun, Rise, false, "05:47:12"},
+        {instant, TSkyState::RisesAndSets, TBody::Moon, Set, true, "05:47:12 UTC"},
+        {std::nullopt, TSkyState::AlwaysUp, TBody::Sun, Rise, false, "Soleil toujours levé"},
+        {std::nullopt, TSkyState::AlwaysDown, TBody::Sun, Set, false, "Soleil toujours couché"},
+        {std::nullopt, TSkyState::AlwaysUp, TBody::Moon, Rise, false, "Lune toujours levée"},
+        {std::nullopt, TSkyState::AlwaysDown, TBody::Moon, Set, false, "Lune toujours couchée"},
+        {std::nullopt, TSkyState::RisesAndSets, TBody::Moon, Rise, false, "Pas de lever"},
+        {std::nullopt, TSkyState::RisesAndSets, TBody::Sun, Set, false, "Pas de coucher"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RiseSetText(c.event, c.body, c.kind, c.utc), QString::fromUtf8(c.text));
+    for (const Case& c : cases) {
+        const TRiseSet event{c.instant, std::nullopt, c.state};
+        EXPECT_EQ(RiseSetText(event, c.body, c.kind, c.utc), QString::fromUtf8(c.text));
+    }
 }
 
 } // namespace

@@ -203,7 +203,8 @@ TEST(AlmanacCommand, HighLatitudeRisingsAndSettings)
     const QJsonObject day =
         ParseObject(RunAlmanac({"--date", "2028-08-29", "--lat", "64.15", "--lon", "-21.95", "--json"}).out);
     EXPECT_NE(At(day, "moon.rise"), At(day, "moon.set"));
-    EXPECT_TRUE(At(day, "moon.set").toString().startsWith("2028-08-29T23:1")) << At(day, "moon.set").toString().toStdString();
+    const QString moonset = At(day, "moon.set").toString();
+    EXPECT_TRUE(moonset.startsWith("2028-08-29T23:1")) << moonset.toStdString();
 
     const CommandResult svalbard = RunAlmanac({"--date", "2026-08-25", "--lat", "78.22", "--lon", "15.63"});
     EXPECT_NE(svalbard.out.find("Lever du soleil : néant ce jour-là\n"), std::string::npos) << svalbard.out;
