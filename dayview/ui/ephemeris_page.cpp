@@ -24,6 +24,11 @@ constexpr int DesignWidth = 489;
 constexpr int DesignHeight = 450;
 const QColor MoonFieldColour(226, 228, 234); // light grey, set off from the window
 const QColor SunFieldColour(255, 255, 204);
+// Hints of the rising and setting fields; a second event of the day is added below them.
+const QString MoonriseHint = QStringLiteral("Lever de lune");
+const QString MoonsetHint = QStringLiteral("Coucher de lune");
+const QString SunriseHint = QStringLiteral("Lever de soleil");
+const QString SunsetHint = QStringLiteral("Coucher de soleil");
 
 // A date-time value in whole milliseconds since 30 December 1899.
 long long MillisecondsSinceDateZero(TDateTime value)
@@ -51,12 +56,10 @@ EphemerisPage::EphemerisPage(AppState& state, DayView& dayView, QWidget* parent)
     lune_phase = AddLabel(QString(), 17, 123, 240);
     MoonAge = AddLabel(QString(), 17, 142, 240);
 
-    const QString moonrise = QStringLiteral("Lever de lune");
-    const QString moonset = QStringLiteral("Coucher de lune");
-    IMoon01 = AddPicture(17, 180, 16, moonrise);
-    lune_lever = AddField(35, 179, 135, moonrise, MoonFieldColour);
-    IMoon02 = AddPicture(18, 200, 16, moonset);
-    lune_coucher = AddField(35, 199, 135, moonset, MoonFieldColour);
+    IMoon01 = AddPicture(17, 180, 16, MoonriseHint);
+    lune_lever = AddField(35, 179, 135, MoonriseHint, MoonFieldColour);
+    IMoon02 = AddPicture(18, 200, 16, MoonsetHint);
+    lune_coucher = AddField(35, 199, 135, MoonsetHint, MoonFieldColour);
 
     Label13 = AddLabel(QStringLiteral("Phases courantes:"), 20, 251, 150);
     INewMoon = AddPicture(21, 266, 16, QStringLiteral("Nouvelle lune"));
@@ -87,9 +90,9 @@ EphemerisPage::EphemerisPage(AppState& state, DayView& dayView, QWidget* parent)
     Label2 = AddLabel(QStringLiteral("Distance Terre-Soleil:"), 326, 169, 150, true);
     distance = AddField(326, 183, 140, QString(), SunFieldColour, true);
     IDawn = AddPicture(325, 203, 16, QStringLiteral("Lever du soleil"), true);
-    soleil_lever = AddField(342, 203, 135, QStringLiteral("Lever de soleil"), SunFieldColour, true);
+    soleil_lever = AddField(342, 203, 135, SunriseHint, SunFieldColour, true);
     IDusk = AddPicture(325, 224, 16, QStringLiteral("Coucher du soleil"), true);
-    soleil_coucher = AddField(342, 223, 135, QStringLiteral("Coucher de soleil"), SunFieldColour, true);
+    soleil_coucher = AddField(342, 223, 135, SunsetHint, SunFieldColour, true);
     dj = AddLabel(QString(), 300, 259, 185, true);
     dj->setFixedHeight(32);
     dj->setAlignment(Qt::AlignCenter);
@@ -182,8 +185,8 @@ void EphemerisPage::ShowMoonFields(TDateTime x)
     const bool utc = state_.CheckUTC;
     Moon1->SetDate(x);
     const TMoonDay moon = ComputeMoonDay(x, state_.CityLatitude, state_.CityLongitude, state_.OffsetHours / 24.0);
-    ShowRiseSet(lune_lever, QStringLiteral("Lever de lune"), moon.sky.rise, TBody::Moon, TRiseSetEvent::Rise);
-    ShowRiseSet(lune_coucher, QStringLiteral("Coucher de lune"), moon.sky.set, TBody::Moon, TRiseSetEvent::Set);
+    ShowRiseSet(lune_lever, MoonriseHint, moon.sky.rise, TBody::Moon, TRiseSetEvent::Rise);
+    ShowRiseSet(lune_coucher, MoonsetHint, moon.sky.set, TBody::Moon, TRiseSetEvent::Set);
     lune_phase->setText(MoonPhaseText(moon.illuminatedFraction, moon.phase));
 
     edt_nouvelle_lune->setText(FormatDayTime(moon.phases.newMoon, utc));
@@ -198,8 +201,8 @@ void EphemerisPage::ShowSunFields(TDateTime x)
 {
     const double offsetDays = state_.OffsetHours / 24.0;
     const TBodyDay today = ComputeBodyDay(TBody::Sun, x, state_.CityLatitude, state_.CityLongitude, offsetDays);
-    ShowRiseSet(soleil_lever, QStringLiteral("Lever de soleil"), today.rise, TBody::Sun, TRiseSetEvent::Rise);
-    ShowRiseSet(soleil_coucher, QStringLiteral("Coucher de soleil"), today.set, TBody::Sun, TRiseSetEvent::Set);
+    ShowRiseSet(soleil_lever, SunriseHint, today.rise, TBody::Sun, TRiseSetEvent::Rise);
+    ShowRiseSet(soleil_coucher, SunsetHint, today.set, TBody::Sun, TRiseSetEvent::Set);
     const TBodyDay yesterday =
         ComputeBodyDay(TBody::Sun, x - 1, state_.CityLatitude, state_.CityLongitude, offsetDays);
     dj->setText(DayLengthText(today.timeUp, yesterday.timeUp));
