@@ -1,0 +1,1 @@
+#include "contacts/contact_rules.h"
