@@ -20,6 +20,7 @@ class QTimer;
 namespace velmo {
 
 class CelebrationsPage;
+class ContactsPage;
 class DayPanel;
 class EphemerisPage;
 class ParametersPage;
@@ -69,7 +70,7 @@ public:
     QRadioButton* Radio2;
     QRadioButton* Radio3;
     QRadioButton* Radio4;
-    QFrame* Panel0;
+    ContactsPage* Panel0;
     QFrame* Panel3;
     DayPanel* PanelVelmo;
     QFrame* PanelMain;

@@ -4,6 +4,7 @@
 #include "app/ui/parameters_page.h"
 #include "app/ui/tray_icon.h"
 #include "common/ui/message_box.h"
+#include "contacts/ui/contacts_page.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,13 +76,17 @@ void TFormMain::FormCloseQuery(bool& CanClose)
     } catch (const std::exception& e) {
         MsgBox(ErrorText(e), MB_OK | MB_ICONERROR);
     }
-    // The contacts module asks here whether to send unsaved contacts to the backup server
-    // (Cancel keeps the window open) and saves them.
+    // Unsaved contacts: saved, dropped, or the window stays open.
+    if (!Panel0->ContactsCloseQuery()) {
+        CanClose = false;
+        return;
+    }
     TimerStart->stop();
     SwatchTimer->stop();
     TimerTime->stop();
     // The agenda module saves its storage here.
     state_.Settings.reset();
+    Panel0->FreeContacts();
     state_.EventLines.clear();
     state_.Cities.clear();
     state_.FirstNames.clear();

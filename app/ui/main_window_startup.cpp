@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "common/ui/message_box.h"
 #include "common/unit_strings.h"
+#include "contacts/ui/contacts_page.h"
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"
 #include "events/ui/celebrations_page.h"
@@ -80,8 +81,9 @@ void TFormMain::FormCreate()
         SetDate();
         Panel1->LoadPhasesPictures();
     });
-    // The contacts module (postal codes, contacts table, merge, grid) and the agenda module (its
-    // settings, letter templates and storage) load here, in that order, each as its own guarded step.
+    Guarded("Exception lors du chargement des contacts", [&] { Panel0->LoadContacts(); });
+    // The agenda's settings and storage load in this step too, once the agenda exists.
+    Guarded("Exception lors du chargement des paramètres de l'agenda", [&] { Panel0->LoadContactSettings(); });
 
     // 19. The agenda's reminder timer starts here too, once the agenda exists.
     TimerStart->start();

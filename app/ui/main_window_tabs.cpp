@@ -4,6 +4,7 @@
 #include "app/ui/parameters_page.h"
 #include "common/ui/anchors.h"
 #include "common/ui/shell_open.h"
+#include "contacts/ui/contacts_page.h"
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"
 #include "events/ui/celebrations_page.h"
@@ -43,14 +44,13 @@ void TFormMain::BuildTabs()
     }
     Radio1->setChecked(true);
 
-    // The contacts and agenda modules fill these two frames.
-    Panel0 = new QFrame(this);
-    Panel0->setObjectName(QStringLiteral("Panel0"));
+    Panel0 = new ContactsPage(state_, this);
     Panel0->setGeometry(12, 44, 745, 501);
+    // The agenda module fills this frame.
     Panel3 = new QFrame(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(12, 44, 745, 499);
-    for (QFrame* frame : {Panel0, Panel3}) {
+    for (QFrame* frame : {static_cast<QFrame*>(Panel0), Panel3}) {
         frame->setFrameShape(QFrame::StyledPanel);
         frame->hide();
         anchors_->Add(frame, akAll);

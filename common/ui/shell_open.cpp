@@ -33,6 +33,13 @@ void ShellOpen(const QString& target, const QString& parameters)
     QDesktopServices::openUrl(isAddress ? QUrl(target) : QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
+QString QuoteParameter(const QString& parameter)
+{
+    QString quoted = parameter;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 void SetShellOpenHook(TShellOpenHook hook)
 {
     ShellOpenHook() = std::move(hook);

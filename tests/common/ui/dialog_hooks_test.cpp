@@ -3,6 +3,7 @@
 #include "common/ui/shell_open.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,6 +78,14 @@ TEST(ShellOpen, OnlyProgramsAreStarted)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsProgramFile(c.path), c.program) << c.path.toStdString();
+}
+
+TEST(QuoteParameter, TheStartedProgramReceivesTheParameterWhole)
+{
+    for (const char* parameter : {"/tmp/lettres/Lettre.rtf", "/home/a b/Mes lettres/l'été.rtf", "a \"cité\" b", "", "\"\""}) {
+        const QString text = QString::fromUtf8(parameter);
+        EXPECT_EQ(QProcess::splitCommand(QuoteParameter(text)), QStringList{text}) << parameter;
+    }
 }
 
 } // namespace

@@ -1,0 +1,226 @@
+// The contact's fields: changes, postal codes, telephone numbers, adding, deleting and saving.
+#include "contacts/ui/contacts_page.h"
+
+#include "common/ui/message_box.h"
+#include "contacts/contact_rules.h"
+#include "contacts/ui/contacts_grid_model.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace velmo {
+
+namespace {
+
+const QString NewContactLine = QStringLiteral("NOUVEAU CONTACT;;;;;;;;;;;");
+
+} // namespace
+
+void ContactsPage::ConnectFields()
+{
+    for (QWidget* field : DataFields()) {
+        if (field == EZip)
+            connect(EZip, &QLineEdit::textChanged, this, &ContactsPage::InseeChange);
+        else if (auto* edit = qobject_cast<QLineEdit*>(field))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { EFieldChange(edit); });
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            connect(combo, &QComboBox::editTextChanged, this, [this, combo] { EFieldChange(combo); });
+        else
+            connect(ECom, &QPlainTextEdit::textChanged, this, [this] { EFieldChange(ECom); });
+    }
+    connect(ESearch, &QLineEdit::textChanged, this, &ContactsPage::ESearchChange);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!selecting_ && current.isValid())
+                    MoveToGridRow(current.row() + 1);
+            });
+    connect(ButtonSave, &QToolButton::clicked, this, &ContactsPage::ButtonSaveClick);
+    connect(BAdd, &QToolButton::clicked, this, &ContactsPage::BAddClick);
+    connect(BDelete, &QToolButton::clicked, this, &ContactsPage::BDeleteClick);
+    connect(ButtonLetter, &QPushButton::clicked, this, &ContactsPage::ButtonLetterClick);
+    connect(ButtonExportVCard, &QToolButton::clicked, this, &ContactsPage::ButtonExportVCardClick);
+    connect(ButtonImportVCard, &QToolButton::clicked, this, &ContactsPage::ButtonImportVCardClick);
+}
+
+QString ContactsPage::FieldText(QWidget* field) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->currentText();
+    return ECom->toPlainText();
+}
+
+void ContactsPage::SetFieldText(QWidget* field, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(field))
+        combo->setEditText(text);
+    else
+        ECom->setPlainText(text);
+}
+
+void ContactsPage::SetContactModified(bool modified)
+{
+    contactModified_ = modified;
+    ButtonSave->setEnabled(modified && contacts_);
+}
+
+// A text the table cannot store goes back to the last accepted one, and the user is told why.
+void ContactsPage::RefuseEntry(QWidget* field, const QString& problem)
+{
+    const bool wasLoading = Loading;
+    Loading = true;
+    SetFieldText(field, acceptedText_.value(field));
+    Loading = wasLoading;
+    MsgBox(problem, MB_OK | MB_ICONINFORMATION);
+}
+
+void ContactsPage::EFieldChange(QWidget* field)
+{
+    if (Loading)
+        return;
+    const QString text = FieldText(field);
+    if (const QString problem = FieldEntryProblem(text); !problem.isEmpty()) {
+        RefuseEntry(field, problem);
+        return;
+    }
+    acceptedText_[field] = text;
+    SetContactModified(true);
+}
+
+void ContactsPage::InseeChange()
+{
+    const QString typed = EZip->text();
+    if (!Loading) {
+        if (const QString problem = FieldEntryProblem(typed); !problem.isEmpty()) {
+            RefuseEntry(EZip, problem);
+            return;
+        }
+    }
+    // Showing a contact lists the communes of its code but never completes it.
+    const TZipChange change = insee_ ? ZipChanged(*insee_, typed, Loading ? -2 : zipTag_) : TZipChange{};
+    QPalette palette = ECit->palette();
+    palette.setColor(QPalette::Text, change.communes.isEmpty() ? Qt::red : Qt::black);
+    ECit->setPalette(palette);
+    if (change.communes.isEmpty()) {
+        const QString commune = ECit->currentText();
+        ECit->clear();
+        ECit->addItem(commune);
+        ECit->setEditText(commune);
+    } else {
+        ECit->clear();
+        ECit->addItems(change.communes);
+        ECit->setCurrentIndex(0);
+    }
+    if (change.complete) {
+        EZip->setText(change.completedText);
+        EZip->setSelection(change.selectionStart, change.selectionLength);
+    }
+    zipTag_ = static_cast<int>(typed.size());
+    EFieldChange(EZip);
+}
+
+void ContactsPage::FormatPhone(QLineEdit* field)
+{
+    const QString formatted = velmo::FormatPhone(field->text());
+    if (formatted != field->text())
+        field->setText(formatted);
+}
+
+bool ContactsPage::ConfirmLeaveContact()
+{
+    if (!contactModified_)
+        return true;
+    switch (MsgBox(QStringLiteral("Enregistrer les modifications ?"), MB_YESNOCANCEL)) {
+    case IDYES: return SaveContact();
+    case IDNO: SetContactModified(false); return true;
+    default: return false;
+    }
+}
+
+bool ContactsPage::SaveTable()
+{
+    try {
+        contacts_->Save();
+    } catch (const std::exception& e) {
+        listModified_ = true;
+        MsgBox(QStringLiteral("Le carnet d'adresses n'a pas été enregistré.\n%1").arg(ErrorText(e)),
+               MB_OK | MB_ICONERROR);
+        return false;
+    }
+    listModified_ = false;
+    return true;
+}
+
+bool ContactsPage::SaveContact()
+{
+    ButtonFTPSave->setEnabled(true);
+    const int t = SelectedGridRow();
+    const int row = t >= 1 && t - 1 < contacts_->VisibleRowCount() ? contacts_->VisibleToRow(t - 1) : -1;
+    const QString line = contacts_->StoreFromControls(row);
+    SetContactModified(false);
+    SortLines(contacts_->Lines);
+    CurrentRow = static_cast<int>(contacts_->Lines.indexOf(line));
+    UpdateGrid();
+    return SaveTable();
+}
+
+void ContactsPage::ButtonSaveClick()
+{
+    if (Loading || !contacts_)
+        return;
+    SaveContact();
+}
+
+void ContactsPage::BAddClick()
+{
+    if (!contacts_ || !ConfirmLeaveContact())
+        return;
+    if (ESearch->text().isEmpty())
+        ESearchChange();
+    else
+        ESearch->clear();
+    Loading = true;
+    try {
+        contacts_->ClearControls();
+    } catch (...) {
+        Loading = false;
+        throw;
+    }
+    Loading = false;
+    contacts_->Lines.append(NewContactLine);
+    contacts_->ApplyFilter();
+    listModified_ = true;
+    selecting_ = true;
+    gridModel_->Refresh();
+    selecting_ = false;
+    ShowSearchCount(contacts_->VisibleRowCount());
+    SelectGridRow(contacts_->VisibleRowCount());
+    GridClick();
+    ENam->setFocus();
+    ENam->selectAll();
+}
+
+void ContactsPage::BDeleteClick()
+{
+    if (!contacts_ || !ConfirmLeaveContact())
+        return;
+    if (MsgBox(QStringLiteral("Effacer la ligne sélectionnée ?"), MB_YESNO) != IDYES)
+        return;
+    ButtonFTPSave->setEnabled(true);
+    const int r = RealIndex(-1);
+    if (r < 0)
+        return;
+    contacts_->DeleteRow(r);
+    listModified_ = true;
+    UpdateGrid();
+}
+
+} // namespace velmo

@@ -1,0 +1,297 @@
+// The contacts tab at start and close, its grid and its search.
+#include "contacts/ui/contacts_page.h"
+
+#include "common/ui/message_box.h"
+#include "contacts/contact_columns.h"
+#include "contacts/contact_rules.h"
+#include "contacts/letters.h"
+#include "contacts/ui/bound_widgets.h"
+#include "contacts/ui/contacts_grid_model.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace velmo {
+
+void ContactsPage::LoadContacts()
+{
+    const QString lettersFolder = state_.ProgramFolder + QLatin1String(LettersFolderName) + QLatin1Char('/');
+    for (const QString& left : DeleteFiles(lettersFolder, QStringLiteral(".rtf")))
+        MsgBox(QStringLiteral("Impossible de supprimer ") + left, MB_OK | MB_ICONINFORMATION);
+    insee_ = std::make_unique<TInsee>(state_.DataPath(QStringLiteral("cp.dat")));
+    try {
+        contacts_ = std::make_unique<TCSVTable>(state_.DataPath(QStringLiteral("contacts.dat")), ContactColumnNames());
+    } catch (const std::exception& e) {
+        LabelUnreadable->setText(QStringLiteral("Le carnet d'adresses n'a pas pu être lu :\n%1\n\n"
+                                                "Il ne sera pas modifié tant que ce problème demeure.")
+                                     .arg(ErrorText(e)));
+        LabelUnreadable->show();
+        for (QWidget* w : {static_cast<QWidget*>(ButtonSave), static_cast<QWidget*>(BAdd),
+                           static_cast<QWidget*>(BDelete), static_cast<QWidget*>(ButtonImportVCard),
+                           static_cast<QWidget*>(ButtonExportVCard)})
+            w->setEnabled(false);
+        throw;
+    }
+    repaint();
+    bound_.clear();
+    QList<TBoundControl*> controls;
+    for (QWidget* field : DataFields()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            bound_.push_back(std::make_unique<TLineEditControl>(edit));
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            bound_.push_back(std::make_unique<TComboBoxControl>(combo));
+        else
+            bound_.push_back(std::make_unique<TPlainTextControl>(qobject_cast<QPlainTextEdit*>(field)));
+        controls << bound_.back().get();
+    }
+    contacts_->BindControls(controls);
+    contacts_->SetGridColumns(ContactGridColumns());
+    gridModel_->SetTable(contacts_.get());
+    UpdateGrid();
+    GridClick();
+}
+
+void ContactsPage::LoadContactSettings()
+{
+    FillType();
+    ButtonFTPSave->setEnabled(false);
+    SetContactModified(false);
+    ButtonLetter->setFixedHeight(ComboBoxDocuments->height());
+    ComboBoxDocuments->clear();
+    ComboBoxDocuments->addItems(ListFiles(state_.ProgramFolder, QStringLiteral("*.tpl")));
+    ComboBoxDocuments->setCurrentIndex(ComboBoxDocuments->count() > 0 ? 0 : -1);
+}
+
+bool ContactsPage::ContactsCloseQuery()
+{
+    if (!contacts_ || (!contactModified_ && !listModified_))
+        return true;
+    switch (MsgBox(QStringLiteral("Enregistrer les modifications ?"), MB_YESNOCANCEL)) {
+    case IDYES: return contactModified_ ? SaveContact() : SaveTable();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+void ContactsPage::FreeContacts()
+{
+    gridModel_->SetTable(nullptr);
+    contacts_.reset();
+    insee_.reset();
+}
+
+int ContactsPage::SelectedGridRow() const
+{
+    const QModelIndex current = Grid->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void ContactsPage::SelectGridRow(int gridRow)
+{
+    const bool wasSelecting = selecting_;
+    selecting_ = true;
+    Grid->setCurrentIndex(gridModel_->index(gridRow - 1, 0));
+    Grid->selectRow(gridRow - 1);
+    selecting_ = wasSelecting;
+}
+
+int ContactsPage::GridRowOfLine(const QString& line) const
+{
+    const int row = contacts_ ? static_cast<int>(contacts_->Lines.indexOf(line)) : -1;
+    const int visible = row < 0 ? -1 : contacts_->RowToVisible(row);
+    return visible < 0 ? 0 : visible + 1;
+}
+
+void ContactsPage::UpdateGrid()
+{
+    if (!contacts_)
+        return;
+    const int selected = SelectedGridRow();
+    contacts_->ApplyFilter();
+    const int n = contacts_->VisibleRowCount();
+    selecting_ = true;
+    gridModel_->Refresh();
+    selecting_ = false;
+    ShowSearchCount(n);
+    int gridRow = std::min(std::max(selected, 1), std::max(n, 1));
+    for (int v = 0; v < n; ++v)
+        if (contacts_->VisibleToRow(v) == CurrentRow) {
+            gridRow = v + 1;
+            break;
+        }
+    SelectGridRow(gridRow);
+    GridClick();
+}
+
+void ContactsPage::ShowSearchCount(int count)
+{
+    LSearch->setText(QStringLiteral("Recherche (%1 lignes)").arg(count));
+    LSearch->adjustSize();
+}
+
+void ContactsPage::LoadSelectedItem()
+{
+    const int t = SelectedGridRow();
+    if (!contacts_ || t == 0 || t - 1 >= contacts_->VisibleRowCount())
+        return;
+    Loading = true;
+    const int r = contacts_->VisibleToRow(t - 1);
+    CurrentRow = r;
+    dataLayout_ = HasDataLayout(contacts_->Lines.value(r));
+    GroupBoxNo->setVisible(!dataLayout_);
+    GroupBoxCd->setVisible(!dataLayout_);
+    PlaceCommentsBox();
+    try {
+        contacts_->ShowInControls(r);
+    } catch (...) {
+        Loading = false;
+        throw;
+    }
+    for (QWidget* field : DataFields())
+        acceptedText_[field] = FieldText(field);
+    Loading = false;
+    SetContactModified(false);
+}
+
+void ContactsPage::PlaceCommentsBox()
+{
+    const int top = dataLayout_ ? GroupBoxNo->y() : GroupBoxCd->y() + 152;
+    const int gridBottom = Grid->y() + Grid->height();
+    GroupBoxCm->setGeometry(GroupBoxNo->x(), top, GroupBoxNo->width(), gridBottom - top);
+}
+
+int ContactsPage::RealIndex(int visible) const
+{
+    if (visible == -1)
+        visible = SelectedGridRow() - 1;
+    if (!contacts_ || visible < 0 || visible >= contacts_->VisibleRowCount())
+        return -1;
+    return contacts_->VisibleToRow(visible);
+}
+
+void ContactsPage::FillType()
+{
+    if (!contacts_)
+        return;
+    const bool wasLoading = Loading;
+    Loading = true;
+    const QString text = ETyp->currentText();
+    ETyp->clear();
+    ETyp->addItems(TypeList(*contacts_, ccType));
+    ETyp->setEditText(text);
+    Loading = wasLoading;
+}
+
+void ContactsPage::ESearchChange()
+{
+    if (searching_ || !contacts_)
+        return;
+    if (!ConfirmLeaveContact()) {
+        searching_ = true;
+        ESearch->setText(previousSearch_);
+        searching_ = false;
+        return;
+    }
+    previousSearch_ = ESearch->text();
+    contacts_->SetFilter(ESearch->text());
+    UpdateGrid();
+    LoadSelectedItem();
+}
+
+bool ContactsPage::ESearchKeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return false;
+    const int t = SelectedGridRow();
+    const int last = gridModel_->rowCount();
+    const int target = event->key() == Qt::Key_Up ? (t > 1 ? t - 1 : t) : (t < last ? t + 1 : t);
+    if (target != t)
+        MoveToGridRow(target);
+    return true;
+}
+
+void ContactsPage::MoveToGridRow(int gridRow)
+{
+    const QString targetLine = contacts_ && gridRow >= 1 && gridRow - 1 < contacts_->VisibleRowCount()
+                                   ? contacts_->Lines.value(contacts_->VisibleToRow(gridRow - 1))
+                                   : QString();
+    const int previous = CurrentRow;
+    if (!ConfirmLeaveContact()) {
+        const int back = contacts_ ? contacts_->RowToVisible(previous) : -1;
+        SelectGridRow(back < 0 ? SelectedGridRow() : back + 1);
+        return;
+    }
+    if (const int saved = GridRowOfLine(targetLine); saved > 0)
+        gridRow = saved;
+    SelectGridRow(gridRow);
+    GridClick();
+}
+
+void ContactsPage::LSearchMouseDown()
+{
+    if (ESearch->text().isEmpty())
+        ESearch->setFocus();
+    else {
+        ESearch->clear();
+        ESearch->setFocus();
+    }
+}
+
+void ContactsPage::GridClick()
+{
+    LoadSelectedItem();
+}
+
+void ContactsPage::FormResize()
+{
+    const int width = GridColumnWidth(Grid->width());
+    for (int c = 0; c < gridModel_->columnCount(); ++c)
+        Grid->setColumnWidth(c, width);
+}
+
+void ContactsPage::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    FormResize();
+    PlaceCommentsBox();
+}
+
+bool ContactsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched == LSearch)
+            LSearchMouseDown();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == LabelMap)
+            LabelMapClick();
+        else if (watched == EAdr)
+            EMaiDblClick();
+        else if (watched == ECit->lineEdit())
+            ECitDblClick();
+        break;
+    case QEvent::KeyPress:
+        if (watched == ESearch && ESearchKeyDown(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusOut:
+        for (QLineEdit* phone : {EMob, EPer, EPro, EFax})
+            if (watched == phone)
+                FormatPhone(phone);
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace velmo

@@ -1,0 +1,101 @@
+#pragma once
+// A contacts tab on a temporary program folder, with scripted message boxes, file dialogs and
+// desktop openings.
+#include "app/ini.h"
+#include "app/shell/app_state.h"
+#include "common/text_file.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/message_box.h"
+#include "common/ui/shell_open.h"
+#include "contacts/ui/contacts_page.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+namespace velmo::testing {
+
+class ContactsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMsgBoxHook([this](const QString& message, int flags, const QString&) {
+            messages << message;
+            if (answers.empty())
+                return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        SetShellOpenHook([this](const QString& target, const QString& parameters) {
+            opened << (parameters.isEmpty() ? target : target + QLatin1Char(' ') + parameters);
+        });
+        SetFileDialogHook([this](TFileDialogKind, const QString& caption, const QString&) {
+            dialogCaptions << caption;
+            return chosenFile;
+        });
+        state.ProgramFolder = Folder();
+        state.Settings = std::make_unique<TIni>(Folder() + QStringLiteral("velmo.ini"));
+        WriteTextLines(Folder() + QStringLiteral("cp.dat"),
+                       {"75001=PARIS", "75002=PARIS", "69001=LYON", "13001=MARSEILLE", "35000=RENNES"});
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        SetMsgBoxHook(nullptr);
+        SetShellOpenHook(nullptr);
+        SetFileDialogHook(nullptr);
+    }
+
+    QString Folder() const { return dir.path() + u'/'; }
+    QString ContactsPath() const { return Folder() + QStringLiteral("contacts.dat"); }
+    void WriteContacts(const QStringList& lines) { WriteTextLines(ContactsPath(), lines); }
+    QStringList StoredContacts() const { return ReadTextLines(ContactsPath()); }
+
+    // Builds the tab and runs its two start-up steps.
+    ContactsPage& Open()
+    {
+        page = std::make_unique<ContactsPage>(state);
+        page->resize(745, 501);
+        page->show();
+        page->LoadContacts();
+        page->LoadContactSettings();
+        return *page;
+    }
+
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    void Replace(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        Type(edit, text);
+    }
+    QStringList GridColumn(int column) const
+    {
+        QStringList texts;
+        const auto* model = page->Grid->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            texts << model->index(r, column).data().toString();
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    std::unique_ptr<ContactsPage> page;
+    QStringList messages;
+    std::deque<int> answers;
+    QStringList opened;
+    QStringList dialogCaptions;
+    QString chosenFile;
+};
+
+} // namespace velmo::testing
