@@ -12,7 +12,7 @@ class TCSVTable;
 // A text of exactly 10 characters beginning with "0" as five pairs separated by spaces
 // ("0612345678" -> "06 12 34 56 78"); any other text unchanged.
 QString FormatPhone(const QString& text);
-// The width of each of the five grid columns: (grid width - 30) / 5.
+// The width of each of the five grid columns: (grid width - 30) / 5, never below 0.
 int GridColumnWidth(int gridWidth);
 // Sorts the lines in the French order of texts, ignoring case.
 void SortLines(QStringList& lines);

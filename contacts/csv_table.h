@@ -34,8 +34,8 @@ public:
     // the text holds " et " or "=", else the plain search of FoldText(FilterText) in each folded line.
     void ApplyFilter();
     void SetFilter(const QString& text);
-    int VisibleToRow(int visible) const;
-    int RowToVisible(int row) const; // -1 when the row does not pass the filter
+    int VisibleToRow(int visible) const; // -1 past the visible rows
+    int RowToVisible(int row) const;     // -1 when the row does not pass the filter
     int VisibleRowCount() const;
     // Grid row 0: the column names; grid row g > 0: the stored text of visible row g - 1; empty
     // past the visible rows.
@@ -44,6 +44,7 @@ public:
     // Builds a line from the bound controls; row -1 appends it and re-applies the filter, another
     // row has its line replaced. Returns the stored line.
     QString StoreFromControls(int row);
+    // Puts the row's fields into the bound controls; a row that does not exist leaves them alone.
     void ShowInControls(int row);
     // Empties the text fields; each combo box selects its first item, a free-text one then gets an
     // empty text; check boxes are left alone.

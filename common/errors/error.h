@@ -36,6 +36,10 @@ enum class TErrorCode {
     CharacterNotStorable,
     TextUnreadable,
     ConverterMissing,
+    // Text typed into a contact's field that the address book cannot keep (values: the character
+    // and its code, "U+20AC"; the token of the file's escapes).
+    FieldCharacterNotStorable,
+    FieldHoldsEscapeToken,
     // Desktop and printer.
     NoNotificationArea,
     UnknownTab, // values: the stored tab number

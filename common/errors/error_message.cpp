@@ -50,6 +50,12 @@ const char* Pattern(TErrorCode code)
         return "Texte Windows-1252 illisible";
     case TErrorCode::ConverterMissing:
         return "Convertisseur Windows-1252 indisponible";
+    case TErrorCode::FieldCharacterNotStorable:
+        return "Le caractère « {0} » ({1}) ne peut pas être enregistré dans le carnet d'adresses "
+               "(jeu de caractères Windows-1252).";
+    case TErrorCode::FieldHoldsEscapeToken:
+        return "Le texte « {0} » est réservé à l'enregistrement du carnet d'adresses : il ne peut pas être "
+               "saisi.";
     case TErrorCode::NoNotificationArea:
         return "Zone de notification indisponible";
     case TErrorCode::UnknownTab:
