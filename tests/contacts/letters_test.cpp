@@ -1,7 +1,6 @@
 // Letters from templates: the escaping of the contact's data into RTF, the placeholders and their
 // order, the date, the written letter, the shipped templates, and the files of the letters folder.
 #include "common/file_bytes.h"
-#include "common/text_file.h"
 #include "contacts/letters.h"
 #include "support/qstring_printer.h"
 #include "support/rtf_text.h"
