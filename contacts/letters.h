@@ -20,7 +20,8 @@ struct TLetterFields {
 };
 
 // Each character as its Windows-1252 byte: 33-45, 60-62, 92 and 123-255 as \'hh (lower-case hex),
-// tab, space and the other printable bytes unchanged, other control characters dropped.
+// tab, space and the other printable bytes unchanged, other control characters dropped. A
+// character without a Windows-1252 byte is written \uN? (N its signed UTF-16 unit).
 QString RtfEscape(const QString& value);
 // Replaces every occurrence of the placeholder by the escaped value.
 void ReplaceRtf(QString& text, const QString& placeholder, const QString& value);
@@ -35,7 +36,7 @@ void WriteLetter(const QString& templatePath, const QString& letterPath, const T
                  TDateTime today);
 
 // The names without their last extension of the files of the folder matching the pattern
-// ("*.tpl"), in name order.
+// ("*.tpl", matched case-sensitively), in the French order of names, ignoring case.
 QStringList ListFiles(const QString& folder, const QString& pattern);
 // Deletes the file; true when no file is left at the path (also when there was none).
 bool DeleteLetterFile(const QString& path);
