@@ -145,11 +145,13 @@ void ContactsPage::BuildPage()
     Grid->setPalette(palette);
     Grid->installEventFilter(this);
 
-    LabelUnreadable = new QLabel(Grid);
+    // Over the grid when the address book cannot be read.
+    LabelUnreadable = new QLabel(this);
     LabelUnreadable->setObjectName(QStringLiteral("LabelUnreadable"));
     LabelUnreadable->setWordWrap(true);
     LabelUnreadable->setAlignment(Qt::AlignCenter);
-    LabelUnreadable->setGeometry(16, 40, 400, 120);
+    LabelUnreadable->setAutoFillBackground(true);
+    LabelUnreadable->setGeometry(24, 80, 404, 120);
     LabelUnreadable->hide();
 
     ComboBoxDocuments = new QComboBox(this);

@@ -34,6 +34,7 @@ void ContactsPage::LoadContacts()
                                                 "Il ne sera pas modifié tant que ce problème demeure.")
                                      .arg(ErrorText(e)));
         LabelUnreadable->show();
+        LabelUnreadable->raise();
         for (QWidget* w : {static_cast<QWidget*>(ButtonSave), static_cast<QWidget*>(BAdd),
                            static_cast<QWidget*>(BDelete), static_cast<QWidget*>(ButtonImportVCard),
                            static_cast<QWidget*>(ButtonExportVCard)})
