@@ -131,15 +131,14 @@ QByteArray QuotedPrintableDecoded(const QByteArray& value)
     return out;
 }
 
+// UTF-8, whether named or not, is recognised by its validity.
 QString DecodedText(const QByteArray& bytes, const QByteArray& charset)
 {
-    if (charset == "UTF-8" || charset == "UTF8")
-        return QString::fromUtf8(bytes);
     // Texts said to be Latin-1 are read as its Windows superset, as writers of such files mean.
     if (charset == "ISO-8859-1" || charset == "ISO8859-1" || charset == "LATIN1" || charset == "WINDOWS-1252"
         || charset == "CP1252")
         return FromWindows1252(bytes);
-    if (!charset.isEmpty()) {
+    if (!charset.isEmpty() && charset != "UTF-8" && charset != "UTF8") {
         QStringDecoder named(charset.constData());
         if (named.isValid())
             return named.decode(bytes);

@@ -6,7 +6,6 @@
 #include "contacts/vcard.h"
 #include "support/qstring_printer.h"
 
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -128,9 +127,7 @@ TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters)
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QByteArray line = lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
             EXPECT_LE(line.size(), 75) << unit;
-            QStringDecoder utf8(QStringConverter::Utf8);
-            utf8.decode(line);
-            EXPECT_FALSE(utf8.hasError()) << unit << " line " << i;
+            EXPECT_EQ(QString::fromUtf8(line).toUtf8(), line) << unit << " line " << i << " is not UTF-8";
             if (line.startsWith("NOTE:")) {
                 note = line;
             } else if (line.startsWith(' ')) {
@@ -317,6 +314,7 @@ TEST(VCardImport, TakesTheNameFromNElseFromTheFormattedName)
         {"N:;Madonna;;;\r\nFN:Madonna\r\n", "", "Madonna"},
         {"N:Nom\\;composé\\, bis;Prénom;Second;Dr;\r\n", "Nom;composé, bis", "Prénom"},
         {"FN:Sans nom\r\nNOTE:x\r\n", "", ""},
+        {"FN:Jean Dupont\r\nFN:Dupont Jean\r\n", "Dupont", "Jean"},
     };
     for (const TCase& c : cases) {
         const TContactFields fields = OnlyCard(Card30(c.lines));
@@ -355,6 +353,8 @@ TEST(VCardImport, ReadsEveryEncodingAndLineEnd)
         {"LF line ends", "BEGIN:VCARD\nVERSION:3.0\nN:Roy;;;;\nEND:VCARD\n", "Roy"},
         {"CR line ends", "BEGIN:VCARD\rVERSION:3.0\rN:Roy;;;;\rEND:VCARD\r", "Roy"},
         {"a name folded with a space", Card30("N:Ro\r\n y;;;;\r\n"), "Roy"},
+        {"a quoted-printable soft break before the end", Card30("N:Roy;;;;\r\nNOTE;QUOTED-PRINTABLE:fin=\r\n"), "Roy"},
+        {"UTF-8 named but not valid", Card30("N;CHARSET=UTF-8:Andr\xE9;;;;\r\n"), "André"},
         {"characters beyond Windows-1252", Card30("N:Łukasz 😀 \xE4\xB8\xAD;;;;\r\n"), "?ukasz ? ?"},
         {"line breaks in a one-line field", Card30("N:Roy\\nde\\n\\nMer;;;;\r\n"), "Roy, de, Mer"},
     };
