@@ -1,0 +1,385 @@
+// vCard exchange: the exact form written, the way back for every field, files of the three
+// versions shaped like those of phones and address books, broken cards, telephones sharing the
+// four columns, character sets and line folding.
+#include "common/file_bytes.h"
+#include "contacts/contact_columns.h"
+#include "contacts/vcard.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace velmo {
+namespace {
+
+using TFieldValues = std::initializer_list<std::pair<TContactColumn, const char*>>;
+
+TContactFields Contact(TFieldValues values)
+{
+    TContactFields fields(ContactColumnCount);
+    for (const auto& [column, text] : values)
+        fields[column] = QString::fromUtf8(text);
+    return fields;
+}
+
+QByteArray Fixture(const char* name)
+{
+    return ReadFileBytes(QStringLiteral(VELMO_SOURCE_DIR "/tests/contacts/vcard/") + QString::fromLatin1(name));
+}
+
+QByteArray Card30(const QByteArray& lines)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n";
+}
+
+TContactFields OnlyCard(const QByteArray& data)
+{
+    const TVCardImport import = ImportVCards(data);
+    EXPECT_TRUE(import.problems.isEmpty()) << import.problems.join(u'\n').toStdString();
+    EXPECT_EQ(import.contacts.size(), 1);
+    return import.contacts.value(0, TContactFields(ContactColumnCount));
+}
+
+TContactFields Dupont()
+{
+    return Contact({{ccName, "Dupont-Lefèvre"},
+                    {ccFirstName, "Hélène"},
+                    {ccType, "Famille"},
+                    {ccMobile, "06 12 34 56 78"},
+                    {ccHomePhone, "01 23 45 67 89"},
+                    {ccWorkPhone, "01 98 76 54 32"},
+                    {ccFax, "01 98 76 54 33"},
+                    {ccEmail, "helene.dupont@exemple.fr"},
+                    {ccDoorCode, "A1234"},
+                    {ccAddress, "12, rue de l'Église; bât. B"},
+                    {ccZip, "75011"},
+                    {ccCity, "Paris"},
+                    {ccComments, "Code au portail\r\nSonner deux fois \\ ou appeler"}});
+}
+
+TEST(VCardExport, WritesTheHandWrittenFile)
+{
+    EXPECT_EQ(ExportVCards({Dupont(), Contact({{ccName, "Martin"}})}), Fixture("export_two_contacts.vcf"));
+}
+
+TEST(VCardExport, NamesEveryCardAndLeavesEmptyFieldsOut)
+{
+    struct TCase {
+        TContactFields contact;
+        QByteArray card;
+    };
+    const QByteArray begin = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+    const TCase cases[] = {
+        {Contact({{ccFirstName, "Louise"}}), begin + "FN:Louise\r\nN:;Louise;;;\r\nEND:VCARD\r\n"},
+        {Contact({{ccFax, "01 02 03 04 05"}}),
+         begin + "FN:Sans nom\r\nN:;;;;\r\nTEL;TYPE=fax:01 02 03 04 05\r\nEND:VCARD\r\n"},
+        {Contact({{ccName, " Roy "}, {ccFirstName, " "}}), begin + "FN:Roy\r\nN: Roy ; ;;;\r\nEND:VCARD\r\n"},
+        {Contact({{ccName, "Roy"}, {ccZip, "13002"}}),
+         begin + "FN:Roy\r\nN:Roy;;;;\r\nADR;TYPE=home:;;;;;13002;\r\nEND:VCARD\r\n"},
+        {Contact({{ccName, "Roy"}, {ccComments, "un\rdeux\ntrois\r\nquatre"}}),
+         begin + "FN:Roy\r\nN:Roy;;;;\r\nNOTE:un\\ndeux\\ntrois\\nquatre\r\nEND:VCARD\r\n"},
+        // A row of an older file may hold fewer than the thirteen fields.
+        {TContactFields{QStringLiteral("Roy"), QStringLiteral("Léa")}, begin + "FN:Léa Roy\r\nN:Roy;Léa;;;\r\nEND:VCARD\r\n"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ExportVCards({c.contact}), c.card) << c.card.toStdString();
+}
+
+TEST(VCardExport, EmptyListGivesEmptyFile)
+{
+    EXPECT_TRUE(ExportVCards({}).isEmpty());
+}
+
+TEST(VCardRoundTrip, EveryFieldComesBack)
+{
+    const QList<TContactFields> contacts = {
+        Dupont(),
+        Contact({{ccName, "O'Brien; Smith"},
+                 {ccFirstName, "Zoé, dite \"Zozo\""},
+                 {ccType, "Amis, voisins; club"},
+                 {ccMobile, "+33 6 00 00 00 00"},
+                 {ccEmail, "zoe\\obrien@exemple.fr"},
+                 {ccDoorCode, "12;34,B\\"},
+                 {ccCity, "Saint-Étienne"},
+                 {ccComments, "Première ligne ; avec, tout\r\n\r\n\\n n'est pas un saut\r\nŒuvre à 15 €"}}),
+        Contact({{ccName, "de La Fontaine"}, {ccFirstName, "Jean"}}),
+        Contact({{ccFirstName, "Jean"}}),
+        Contact({{ccWorkPhone, "01 11 11 11 11"}}),
+        Contact({{ccAddress, "3 bis, impasse des Lilas"}}),
+    };
+    const TVCardImport import = ImportVCards(ExportVCards(contacts));
+    EXPECT_TRUE(import.problems.isEmpty()) << import.problems.join(u'\n').toStdString();
+    EXPECT_EQ(import.contacts, contacts);
+}
+
+// Every line of the card holds at most 75 octets and is valid UTF-8 on its own (no cut inside a
+// character), each cut is as late as the next character allows, and the comment comes back.
+TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters)
+{
+    const char* units[] = {"a", "é", "€", "😀", "aé€😀"};
+    for (const char* unit : units) {
+        const QString comment = QString::fromUtf8(unit).repeated(120);
+        const QByteArray card = ExportVCards({Contact({{ccName, "Roy"}, {ccComments, comment.toUtf8().constData()}})});
+        const QList<QByteArray> lines = card.split('\n');
+        QByteArray note;
+        int continuations = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
+            EXPECT_LE(line.size(), 75) << unit;
+            EXPECT_EQ(QString::fromUtf8(line).toUtf8(), line) << unit << " line " << i << " is not UTF-8";
+            if (line.startsWith("NOTE:")) {
+                note = line;
+            } else if (line.startsWith(' ')) {
+                const unsigned char lead = static_cast<unsigned char>(line[1]);
+                const int nextLength = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                EXPECT_GT(lines[i - 1].size() - 1 + nextLength, 75) << unit << " cut early before line " << i;
+                note += line.mid(1);
+                ++continuations;
+            }
+        }
+        EXPECT_EQ(note, "NOTE:" + comment.toUtf8()) << unit;
+        EXPECT_GE(continuations, 1) << unit;
+    }
+}
+
+TEST(VCardExport, FoldedNoteOfAccentsComesBack)
+{
+    const TContactFields contact = Contact({{ccName, "Roy"}, {ccComments, "Élément d'œuvre à 15 € ; pièce n°3, "}});
+    TContactFields longer = contact;
+    longer[ccComments] = longer[ccComments].repeated(10);
+    EXPECT_EQ(OnlyCard(ExportVCards({longer})), longer);
+}
+
+TEST(VCardImport, ReadsAPhoneFileOfTheOldFormat)
+{
+    const TVCardImport import = ImportVCards(Fixture("phone_2_1.vcf"));
+    EXPECT_TRUE(import.problems.isEmpty()) << import.problems.join(u'\n').toStdString();
+    const QList<TContactFields> expected = {
+        Contact({{ccName, "Lefèvre"},
+                 {ccFirstName, "Françoise"},
+                 {ccMobile, "+33 6 11 22 33 44"},
+                 {ccHomePhone, "04 78 00 11 22"},
+                 {ccFax, "04 78 00 11 99"},
+                 {ccEmail, "francoise.lefevre@exemple.fr"},
+                 {ccAddress, "3 allée des Châtaigniers"},
+                 {ccZip, "69003"},
+                 {ccCity, "Lyon"},
+                 {ccComments, "Rencontrée au marché de Noël, aime les pâtisseries.\r\nTéléphoner après 18 h."}}),
+        Contact({{ccName, "Bérangère"},
+                 {ccFirstName, "André"},
+                 {ccHomePhone, "01 40 00 00 02"},
+                 {ccWorkPhone, "01 40 00 00 01"},
+                 {ccComments, "Clé chez la gardienne = boîte aux lettres\r\nSociété : Mairie de Créteil"}}),
+    };
+    EXPECT_EQ(import.contacts, expected);
+}
+
+TEST(VCardImport, ReadsAnAddressBookExport)
+{
+    const TVCardImport import = ImportVCards(Fixture("address_book_3_0.vcf"));
+    EXPECT_TRUE(import.problems.isEmpty()) << import.problems.join(u'\n').toStdString();
+    const QList<TContactFields> expected = {
+        Contact({{ccName, "Nguy?n"},
+                 {ccFirstName, "Th? Lan"},
+                 {ccType, "Travail"},
+                 {ccMobile, "07 55 44 33 22"},
+                 {ccHomePhone, "09 70 00 00 01"},
+                 {ccWorkPhone, "03 20 00 00 00"},
+                 {ccEmail, "lan.nguyen@exemple.com"},
+                 {ccAddress, "Résidence Les Tilleuls, 8 rue Nationale"},
+                 {ccZip, "59000"},
+                 {ccCity, "Lille"},
+                 {ccComments, "Préfère les SMS.\r\nPas d'appel le lundi.\r\nSociété : Atelier Lumière, Comptabilité\r\n"
+                              "Tél. : 03 20 11 11 11\r\nE-mail : compta@atelier-lumiere.fr"}}),
+        Contact({{ccName, "Roche"},
+                 {ccFirstName, "Paul"},
+                 {ccMobile, "06 01 02 03 04"},
+                 {ccHomePhone, "01 02 03 04 05"},
+                 {ccWorkPhone, "06 05 06 07 08"},
+                 {ccFax, "01 02 03 04 06"}}),
+    };
+    EXPECT_EQ(import.contacts, expected);
+}
+
+TEST(VCardImport, ReadsACurrentFormatFile)
+{
+    const TContactFields expected = Contact({{ccName, "Salle"},
+                                             {ccFirstName, "Jean-Baptiste de La"},
+                                             {ccType, "Clients, fournisseurs"},
+                                             {ccMobile, "+33-6-98-76-54-32"},
+                                             {ccHomePhone, "04 91 00 00 00"},
+                                             {ccFax, "04 91 00 00 01"},
+                                             {ccEmail, "jb.delasalle@exemple.org"},
+                                             {ccDoorCode, "B,27"},
+                                             {ccAddress, "12 quai du Port"},
+                                             {ccZip, "13002"},
+                                             {ccCity, "Marseille"},
+                                             {ccComments, "Dossier n°42 ; voir aussi le classeur \\ bleu.\r\nRappeler avant le 15."}});
+    EXPECT_EQ(OnlyCard(Fixture("card_4_0.vcf")), expected);
+}
+
+TEST(VCardImport, KeepsTheGoodCardsAndReportsTheBrokenOnes)
+{
+    const TVCardImport import = ImportVCards(Fixture("broken_cards.vcf"));
+    const QList<TContactFields> contacts = {
+        Contact({{ccName, "Arnaud"}, {ccFirstName, "Claire"}, {ccMobile, "06 00 00 00 01"}}),
+        Contact({{ccName, "Caron"}, {ccFirstName, "Chloé"}}),
+        Contact({{ccEmail, "eve@exemple.fr"}}),
+    };
+    EXPECT_EQ(import.contacts, contacts);
+    const QStringList problems = {QStringLiteral("Fiche 2 : fin de fiche manquante"),
+                                  QStringLiteral("Fiche 4 : aucun nom ni numéro"),
+                                  QStringLiteral("Fiche 5 : début de fiche manquant"),
+                                  QStringLiteral("Fiche 7 : fin de fiche manquante")};
+    EXPECT_EQ(import.problems, problems);
+}
+
+TEST(VCardImport, FindsNoCardInOtherText)
+{
+    for (const QByteArray& data : {QByteArray(), QByteArray("Nom;Prénom\r\nDupont;Jean\r\n"), QByteArray("\r\n\r\n")}) {
+        const TVCardImport import = ImportVCards(data);
+        EXPECT_TRUE(import.contacts.isEmpty());
+        EXPECT_TRUE(import.problems.isEmpty());
+    }
+}
+
+TEST(VCardImport, ReadsEveryFormOfTheTypeParameter)
+{
+    struct TCase {
+        QByteArray line;
+        TContactColumn column;
+        const char* number;
+    };
+    const TCase cases[] = {
+        {"TEL;TYPE=cell:06", ccMobile, "06"},
+        {"TEL;TYPE=\"cell\":06", ccMobile, "06"},
+        {"tel;type=CELL:06", ccMobile, "06"},
+        {"TEL;CELL;VOICE:06", ccMobile, "06"},
+        {"TEL;TYPE=voice;TYPE=cell:06", ccMobile, "06"},
+        {"item1.TEL;TYPE=CELL:06", ccMobile, "06"},
+        {"TEL;VALUE=uri;TYPE=cell:tel:+33612345678", ccMobile, "+33612345678"},
+        {"TEL;TYPE=\"home,voice\":01", ccHomePhone, "01"},
+        {"TEL:01", ccHomePhone, "01"},
+        {"TEL;TYPE=pager:01", ccHomePhone, "01"},
+        {"TEL;TYPE=work,voice:01", ccWorkPhone, "01"},
+        {"TEL;WORK:01", ccWorkPhone, "01"},
+        {"TEL;TYPE=\"work,fax\":09", ccFax, "09"},
+        {"Tel;Fax:09", ccFax, "09"},
+    };
+    for (const TCase& c : cases) {
+        const TContactFields fields = OnlyCard(Card30(c.line + "\r\n"));
+        EXPECT_EQ(fields, Contact({{c.column, c.number}})) << c.line.toStdString();
+    }
+}
+
+TEST(VCardImport, SharesTheFourTelephoneColumnsWithoutLosingANumber)
+{
+    struct TCase {
+        QByteArray lines;
+        TContactFields expected;
+    };
+    const TCase cases[] = {
+        {"TEL;TYPE=CELL:1\r\nTEL;TYPE=CELL:2\r\n", Contact({{ccMobile, "1"}, {ccHomePhone, "2"}})},
+        {"TEL;TYPE=HOME:1\r\nTEL;TYPE=HOME:2\r\nTEL;TYPE=WORK:3\r\n",
+         Contact({{ccMobile, "2"}, {ccHomePhone, "1"}, {ccWorkPhone, "3"}})},
+        {"TEL;TYPE=HOME:1\r\nTEL;TYPE=CELL:2\r\nTEL;TYPE=CELL:3\r\n",
+         Contact({{ccMobile, "2"}, {ccHomePhone, "1"}, {ccWorkPhone, "3"}})},
+        {"TEL;TYPE=CELL:1\r\nTEL;TYPE=CELL:2\r\nTEL;TYPE=CELL:3\r\nTEL;TYPE=CELL:4\r\nTEL;TYPE=CELL:5\r\n",
+         Contact({{ccMobile, "1"}, {ccHomePhone, "2"}, {ccWorkPhone, "3"}, {ccComments, "Tél. : 4\r\nTél. : 5"}})},
+        {"TEL;TYPE=FAX:1\r\nTEL;TYPE=FAX:2\r\n", Contact({{ccFax, "1"}, {ccComments, "Fax : 2"}})},
+        {"TEL:1\r\nTEL:2\r\nTEL:3\r\nTEL:4\r\nNOTE:Voisine\r\n",
+         Contact({{ccMobile, "3"}, {ccHomePhone, "1"}, {ccWorkPhone, "2"}, {ccComments, "Voisine\r\nTél. : 4"}})},
+        {"TEL:\r\nTEL;TYPE=CELL: \r\nTEL;TYPE=WORK:1\r\n", Contact({{ccWorkPhone, "1"}})},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(OnlyCard(Card30("N:Roy;;;;\r\n" + c.lines)), [&] {
+            TContactFields named = c.expected;
+            named[ccName] = QStringLiteral("Roy");
+            return named;
+        }()) << c.lines.toStdString();
+}
+
+TEST(VCardImport, TakesTheNameFromNElseFromTheFormattedName)
+{
+    struct TCase {
+        QByteArray lines;
+        const char* name;
+        const char* firstName;
+    };
+    const TCase cases[] = {
+        {"FN:Jean Dupont\r\nN:Durand;Paul;;;\r\n", "Durand", "Paul"},
+        {"N:;;;;\r\nFN:Jean de La Fontaine\r\n", "Fontaine", "Jean de La"},
+        {"FN: Cher \r\n", "Cher", ""},
+        {"N:;Madonna;;;\r\nFN:Madonna\r\n", "", "Madonna"},
+        {"N:Nom\\;composé\\, bis;Prénom;Second;Dr;\r\n", "Nom;composé, bis", "Prénom"},
+        {"FN:Sans nom\r\nNOTE:x\r\n", "", ""},
+        {"FN:Jean Dupont\r\nFN:Dupont Jean\r\n", "Dupont", "Jean"},
+    };
+    for (const TCase& c : cases) {
+        const TContactFields fields = OnlyCard(Card30(c.lines));
+        EXPECT_EQ(fields[ccName], QString::fromUtf8(c.name)) << c.lines.toStdString();
+        EXPECT_EQ(fields[ccFirstName], QString::fromUtf8(c.firstName)) << c.lines.toStdString();
+    }
+}
+
+TEST(VCardImport, ReadsEveryEncodingAndLineEnd)
+{
+    struct TCase {
+        const char* what;
+        QByteArray data;
+        const char* name;
+    };
+    const auto utf16 = [](const char* text, bool littleEndian, bool mark) {
+        const QString card = QString::fromUtf8(text);
+        QByteArray out = mark ? (littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) : QByteArray();
+        for (const QChar c : card) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            out += littleEndian ? low : high;
+            out += littleEndian ? high : low;
+        }
+        return out;
+    };
+    const char* card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Éloïse Œuf;;;;\r\nEND:VCARD\r\n";
+    const TCase cases[] = {
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + QByteArray(card), "Éloïse Œuf"},
+        {"UTF-16 little-endian with a byte order mark", utf16(card, true, true), "Éloïse Œuf"},
+        {"UTF-16 big-endian without a byte order mark", utf16(card, false, false), "Éloïse Œuf"},
+        {"Latin-1 without a character set", Card30("N:B\xE9r\xE9nice;;;;\r\n"), "Bérénice"},
+        {"windows-1252 named", Card30("N;CHARSET=windows-1252:C\x9C ur \x80;;;;\r\n"), "Cœ ur €"},
+        {"ISO-8859-1 quoted-printable", Card30("N;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:L=E9a;;;;\r\n"), "Léa"},
+        {"an \"=\" that is no byte", Card30("N;QUOTED-PRINTABLE:A=G=4;;;;\r\n"), "A=G=4"},
+        {"LF line ends", "BEGIN:VCARD\nVERSION:3.0\nN:Roy;;;;\nEND:VCARD\n", "Roy"},
+        {"CR line ends", "BEGIN:VCARD\rVERSION:3.0\rN:Roy;;;;\rEND:VCARD\r", "Roy"},
+        {"a name folded with a space", Card30("N:Ro\r\n y;;;;\r\n"), "Roy"},
+        {"a quoted-printable soft break before the end", Card30("N:Roy;;;;\r\nNOTE;QUOTED-PRINTABLE:fin=\r\n"), "Roy"},
+        {"UTF-8 named but not valid", Card30("N;CHARSET=UTF-8:Andr\xE9;;;;\r\n"), "André"},
+        {"characters beyond Windows-1252", Card30("N:Łukasz 😀 \xE4\xB8\xAD;;;;\r\n"), "?ukasz ? ?"},
+        {"line breaks in a one-line field", Card30("N:Roy\\nde\\n\\nMer;;;;\r\n"), "Roy, de, Mer"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(OnlyCard(c.data)[ccName], QString::fromUtf8(c.name)) << c.what;
+}
+
+TEST(VCardImport, KeepsTheFirstAddressTypeAndEMail)
+{
+    const TContactFields fields = OnlyCard(Card30("N:Roy;;;;\r\n"
+                                                  "ADR:;;;;;;France\r\n"
+                                                  "ADR;TYPE=WORK:BP 12;Bât. C;1 rue\\nde la Gare;Arles;;13200;\r\n"
+                                                  "ADR;TYPE=HOME:;;2 rue Haute;Nîmes;;30000;\r\n"
+                                                  "CATEGORIES:,Club\\,Sport,Famille\r\n"
+                                                  "CATEGORIES:Amis\r\n"
+                                                  "EMAIL:a@exemple.fr\r\nEMAIL:b@exemple.fr\r\n"
+                                                  "ORG:;\r\nNOTE:un\r\nNOTE:deux\r\n"));
+    EXPECT_EQ(fields, Contact({{ccName, "Roy"},
+                               {ccType, "Club,Sport"},
+                               {ccEmail, "a@exemple.fr"},
+                               {ccAddress, "BP 12, Bât. C, 1 rue, de la Gare"},
+                               {ccZip, "13200"},
+                               {ccCity, "Arles"},
+                               {ccComments, "un\r\ndeux\r\nE-mail : b@exemple.fr"}}));
+}
+
+} // namespace
+} // namespace velmo
