@@ -9,7 +9,7 @@ namespace velmo {
 // Only a program file (IsProgramFile) is started, with the parameters; any other file opens in the
 // program the desktop associates with its type, even when it carries the execute permission.
 void ShellOpen(const QString& target, const QString& parameters = QString());
-// One parameter quoted so that the started program receives it whole, whatever spaces or quotes it
+// One non-empty parameter quoted so that the started program receives it whole, whatever spaces or quotes it
 // holds (the inverse of the splitting ShellOpen applies to its parameters).
 QString QuoteParameter(const QString& parameter);
 

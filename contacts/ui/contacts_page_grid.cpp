@@ -224,14 +224,15 @@ void ContactsPage::MoveToGridRow(int gridRow)
     const QString targetLine = contacts_ && gridRow >= 1 && gridRow - 1 < contacts_->VisibleRowCount()
                                    ? contacts_->Lines.value(contacts_->VisibleToRow(gridRow - 1))
                                    : QString();
-    const int previous = CurrentRow;
-    if (!ConfirmLeaveContact()) {
-        const int back = contacts_ ? contacts_->RowToVisible(previous) : -1;
-        SelectGridRow(back < 0 ? SelectedGridRow() : back + 1);
-        return;
+    if (contactModified_) {
+        // While the user answers, the selection stays on the contact the fields show.
+        if (const int shown = contacts_->RowToVisible(CurrentRow); shown >= 0)
+            SelectGridRow(shown + 1);
+        if (!ConfirmLeaveContact())
+            return;
     }
-    if (const int saved = GridRowOfLine(targetLine); saved > 0)
-        gridRow = saved;
+    if (const int target = GridRowOfLine(targetLine); target > 0)
+        gridRow = target;
     SelectGridRow(gridRow);
     GridClick();
 }

@@ -1,4 +1,5 @@
 #include "app/ui/shell_fixture.h"
+#include "contacts/ui/contacts_page.h"
 
 #include "app/ui/parameters_page.h"
 #include "common/unit_strings.h"

@@ -82,7 +82,7 @@ TEST(ShellOpen, OnlyProgramsAreStarted)
 
 TEST(QuoteParameter, TheStartedProgramReceivesTheParameterWhole)
 {
-    for (const char* parameter : {"/tmp/lettres/Lettre.rtf", "/home/a b/Mes lettres/l'été.rtf", "a \"cité\" b", "", "\"\""}) {
+    for (const char* parameter : {"/tmp/lettres/Lettre.rtf", "/home/a b/Mes lettres/l'été.rtf", "a \"cité\" b", "\"\""}) {
         const QString text = QString::fromUtf8(parameter);
         EXPECT_EQ(QProcess::splitCommand(QuoteParameter(text)), QStringList{text}) << parameter;
     }

@@ -1,6 +1,6 @@
 // The contact's fields: postal codes, telephone numbers, texts the address book cannot hold, and
 // what a double click opens.
-#include "contacts_fixture.h"
+#include "contacts/ui/contacts_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>

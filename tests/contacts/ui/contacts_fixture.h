@@ -9,8 +9,11 @@
 #include "common/ui/shell_open.h"
 #include "contacts/ui/contacts_page.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,6 +67,7 @@ protected:
         page = std::make_unique<ContactsPage>(state);
         page->resize(745, 501);
         page->show();
+        QApplication::setActiveWindow(page.get());
         page->LoadContacts();
         page->LoadContactSettings();
         return *page;

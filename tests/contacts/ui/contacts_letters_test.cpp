@@ -1,5 +1,5 @@
 // Letters written from a template for the contact shown, and contacts exchanged as vCard files.
-#include "contacts_fixture.h"
+#include "contacts/ui/contacts_fixture.h"
 
 #include "app/dates/uni_dates.h"
 
@@ -64,9 +64,7 @@ TEST_F(ContactsLettersTest, ALetterThatCannotBeDeletedIsReportedAndLeftAlone)
     ASSERT_TRUE(QDir(Folder()).mkpath(QStringLiteral("lettres/Lettre.rtf/ouvert")));
     WriteTextLines(Folder() + QStringLiteral("mon courrier.rtf"), {"{\\rtf1 à moi}"});
     ContactsPage& p = Open();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Impossible de supprimer ") + LetterPath());
-    messages.clear();
+    EXPECT_TRUE(messages.isEmpty());
     QTest::mouseClick(p.ButtonLetter, Qt::LeftButton);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Impossible de supprimer ") + LetterPath()});
     EXPECT_TRUE(opened.isEmpty());

@@ -1,6 +1,6 @@
 // The contacts tab driven as a user drives it: search, selection, adding, deleting, saving and the
 // question that keeps unsaved edits.
-#include "contacts_fixture.h"
+#include "contacts/ui/contacts_fixture.h"
 
 #include <QFile>
 #include <QGroupBox>
