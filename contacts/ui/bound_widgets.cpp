@@ -15,6 +15,7 @@ QString TLineEditControl::Text() const
 void TLineEditControl::SetText(const QString& text)
 {
     edit_->setText(text);
+    edit_->setCursorPosition(0); // the beginning of a long text shows
 }
 
 QStringList TPlainTextControl::Lines() const

@@ -20,8 +20,8 @@ namespace velmo {
 namespace {
 
 const QSize DesignSize(745, 501);
-constexpr int FieldsLeft = 452;
-constexpr int FieldsWidth = 285;
+constexpr int FieldsLeft = 427;
+constexpr int FieldsWidth = 310;
 
 QToolButton* MakeButton(const char* name, const char* hint, const char* themeIcon, QStyle::StandardPixmap fallback,
                         int x, QWidget* parent)
@@ -123,7 +123,7 @@ void ContactsPage::BuildPage()
 
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setGeometry(8, 36, 436, 457);
+    Grid->setGeometry(8, 36, 411, 457);
     gridModel_ = new TContactsGridModel(this);
     Grid->setModel(gridModel_);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,7 +151,7 @@ void ContactsPage::BuildPage()
     LabelUnreadable->setWordWrap(true);
     LabelUnreadable->setAlignment(Qt::AlignCenter);
     LabelUnreadable->setAutoFillBackground(true);
-    LabelUnreadable->setGeometry(24, 80, 404, 120);
+    LabelUnreadable->setGeometry(20, 80, 387, 120);
     LabelUnreadable->hide();
 
     ComboBoxDocuments = new QComboBox(this);
@@ -170,33 +170,33 @@ void ContactsPage::BuildFields()
 {
     GroupBoxId = MakeGroup("GroupBoxId", " Identité ", {FieldsLeft, 36, FieldsWidth, 72}, this);
     MakeLabel("Nom / Prénom:", {8, 20}, GroupBoxId);
-    ENam = MakeEdit("ENam", {95, 17, 90, 21}, GroupBoxId);
-    EFir = MakeEdit("EFir", {189, 17, 88, 21}, GroupBoxId);
+    ENam = MakeEdit("ENam", {106, 17, 96, 21}, GroupBoxId);
+    EFir = MakeEdit("EFir", {206, 17, 96, 21}, GroupBoxId);
     MakeLabel("Type:", {8, 46}, GroupBoxId);
-    ETyp = MakeFreeCombo("ETyp", {95, 43, 182, 21}, GroupBoxId);
+    ETyp = MakeFreeCombo("ETyp", {106, 43, 196, 21}, GroupBoxId);
 
     GroupBoxNo = MakeGroup("GroupBoxNo", " Numéros de téléphone ", {FieldsLeft, 114, FieldsWidth, 72}, this);
     MakeLabel("Mobile / Perso:", {8, 20}, GroupBoxNo);
-    EMob = MakeEdit("EMob", {95, 17, 90, 21}, GroupBoxNo);
-    EPer = MakeEdit("EPer", {189, 17, 88, 21}, GroupBoxNo);
+    EMob = MakeEdit("EMob", {106, 17, 96, 21}, GroupBoxNo);
+    EPer = MakeEdit("EPer", {206, 17, 96, 21}, GroupBoxNo);
     MakeLabel("Pro / Fax:", {8, 46}, GroupBoxNo);
-    EPro = MakeEdit("EPro", {95, 43, 90, 21}, GroupBoxNo);
-    EFax = MakeEdit("EFax", {189, 43, 88, 21}, GroupBoxNo);
+    EPro = MakeEdit("EPro", {106, 43, 96, 21}, GroupBoxNo);
+    EFax = MakeEdit("EFax", {206, 43, 96, 21}, GroupBoxNo);
 
     GroupBoxCd = MakeGroup("GroupBoxCd", " Coordonnées ", {FieldsLeft, 192, FieldsWidth, 146}, this);
     MakeLabel("E-mail / Réf.:", {8, 28}, GroupBoxCd);
-    EMai = MakeEdit("EMai", {95, 25, 120, 21}, GroupBoxCd);
+    EMai = MakeEdit("EMai", {106, 25, 130, 21}, GroupBoxCd);
     MakeLink(EMai, QColor(0, 78, 206));
-    ECod = MakeEdit("ECod", {219, 25, 58, 21}, GroupBoxCd);
+    ECod = MakeEdit("ECod", {240, 25, 62, 21}, GroupBoxCd);
     LabelMap = MakeLabel("Adresse:", {8, 66}, GroupBoxCd);
     LabelMap->setObjectName(QStringLiteral("LabelMap"));
     MakeLink(LabelMap, QColor(51, 51, 255));
     LabelMap->installEventFilter(this);
-    EAdr = MakeEdit("EAdr", {95, 63, 182, 21}, GroupBoxCd);
+    EAdr = MakeEdit("EAdr", {106, 63, 196, 21}, GroupBoxCd);
     EAdr->installEventFilter(this);
     MakeLabel("Code Postal/Ville:", {8, 104}, GroupBoxCd);
-    EZip = MakeEdit("EZip", {95, 101, 50, 21}, GroupBoxCd);
-    ECit = MakeFreeCombo("ECit", {149, 101, 128, 21}, GroupBoxCd);
+    EZip = MakeEdit("EZip", {106, 101, 50, 21}, GroupBoxCd);
+    ECit = MakeFreeCombo("ECit", {160, 101, 142, 21}, GroupBoxCd);
     ECit->lineEdit()->installEventFilter(this);
 
     GroupBoxCm = MakeGroup("GroupBoxCm", " Commentaires ", {FieldsLeft, 344, FieldsWidth, 149}, this);

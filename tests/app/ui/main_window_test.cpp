@@ -1,8 +1,8 @@
 #include "app/ui/shell_fixture.h"
-#include "contacts/ui/contacts_page.h"
 
 #include "app/ui/parameters_page.h"
 #include "common/unit_strings.h"
+#include "contacts/ui/contacts_page.h"
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"
 #include "events/ui/celebrations_page.h"
@@ -392,6 +392,30 @@ TEST_F(MainWindowTest, QuitterWritesThePlacementAndEndsTheProgram)
     EXPECT_FALSE(w.State().Settings);
     EXPECT_FALSE(w.TimerTime->isActive());
     EXPECT_TRUE(HasPlacement());
+}
+
+TEST_F(MainWindowTest, ClosingWithAnUnsavedContactAsksAndCancelKeepsTheWindowOpen)
+{
+    WriteTextLines(Folder() + QStringLiteral("contacts.dat"), {"Dupont;Paul;;;;;;;;;;;"});
+    TFormMain& w = StartWith({"Page=0", "CloseToTray=False"});
+    QSignalSpy quit(&w, &TFormMain::QuitPosted);
+    ASSERT_EQ(w.Panel0->ENam->text(), QStringLiteral("Dupont"));
+    w.Panel0->ENam->setText(QStringLiteral("Dupond"));
+
+    SetMsgBoxHook([this](const QString& message, int, const QString&) {
+        messages << message;
+        return IDCANCEL;
+    });
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(messages, QStringList{"Enregistrer les modifications ?"});
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(w.TimerTime->isActive());
+    EXPECT_TRUE(HasPlacement());
+
+    SetMsgBoxHook([](const QString&, int, const QString&) { return IDYES; });
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_EQ(ReadTextLines(Folder() + QStringLiteral("contacts.dat")), QStringList{"Dupond;Paul;;;;;;;;;;;"});
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "app/ui/shell_fixture.h"
-#include "contacts/ui/contacts_page.h"
 
 #include "app/location.h"
 #include "app/ui/parameters_page.h"
 #include "common/unit_strings.h"
+#include "contacts/ui/contacts_page.h"
 #include "dayview/ui/day_panel.h"
 
 #include <QCheckBox>
