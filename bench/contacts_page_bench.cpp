@@ -66,54 +66,52 @@ private:
     QTemporaryDir dir_;
 };
 
-void BM_SearchKeystroke(benchmark::State& state)
+// The tab shown and opened as at start.
+std::unique_ptr<ContactsPage> OpenPage(AppState& state)
 {
-    Folder folder(ManyContacts());
-    ContactsPage page(folder.state);
-    page.resize(745, 501);
-    page.show();
-    page.LoadContacts();
-    page.LoadContactSettings();
+    auto page = std::make_unique<ContactsPage>(state);
+    page->resize(745, 501);
+    page->show();
+    page->LoadContacts();
+    page->LoadContactSettings();
+    return page;
+}
+
+// Types the texts one after the other, each followed by the repaint the user sees.
+void TypeInSearch(benchmark::State& state, ContactsPage& page, const QStringList& typed)
+{
     QApplication::processEvents();
-    const QStringList typed = {"h", "he", "hel", "hele", "helen", "helene", "helen", "hele", "hel", "he", "h", ""};
     int i = 0;
     for (auto _ : state) {
         page.ESearch->setText(typed[i++ % typed.size()]);
-        page.repaint(); // the repaint the user sees
+        page.repaint();
     }
+}
+
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    Folder folder(ManyContacts());
+    const std::unique_ptr<ContactsPage> page = OpenPage(folder.state);
+    const QStringList typed = {"h", "he", "hel", "hele", "helen", "helene", "helen", "hele", "hel", "he", "h", ""};
+    TypeInSearch(state, *page, typed);
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_StructuredSearchKeystroke(benchmark::State& state)
 {
     Folder folder(ManyContacts());
-    ContactsPage page(folder.state);
-    page.resize(745, 501);
-    page.show();
-    page.LoadContacts();
-    page.LoadContactSettings();
-    QApplication::processEvents();
+    const std::unique_ptr<ContactsPage> page = OpenPage(folder.state);
     const QStringList typed = {"ville=p", "ville=pa", "ville=par", "ville=pari", "ville=paris", "ville=pari",
                                "ville=par", "ville=pa"};
-    int i = 0;
-    for (auto _ : state) {
-        page.ESearch->setText(typed[i++ % typed.size()]);
-        page.repaint();
-    }
+    TypeInSearch(state, *page, typed);
 }
 BENCHMARK(BM_StructuredSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_OpenTab(benchmark::State& state)
 {
     Folder folder(ManyContacts().mid(0, 300));
-    for (auto _ : state) {
-        ContactsPage page(folder.state);
-        page.resize(745, 501);
-        page.show();
-        page.LoadContacts();
-        page.LoadContactSettings();
-        page.repaint();
-    }
+    for (auto _ : state)
+        OpenPage(folder.state)->repaint();
 }
 BENCHMARK(BM_OpenTab)->Unit(benchmark::kMillisecond);
 

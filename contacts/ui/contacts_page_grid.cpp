@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <initializer_list>
+
 namespace velmo {
 
 void ContactsPage::LoadContacts()
@@ -35,9 +37,10 @@ void ContactsPage::LoadContacts()
                                      .arg(ErrorText(e)));
         LabelUnreadable->show();
         LabelUnreadable->raise();
-        for (QWidget* w : {static_cast<QWidget*>(ButtonSave), static_cast<QWidget*>(BAdd),
-                           static_cast<QWidget*>(BDelete), static_cast<QWidget*>(ButtonImportVCard),
-                           static_cast<QWidget*>(ButtonExportVCard)})
+        // Nothing typed here could be kept.
+        for (QWidget* w : std::initializer_list<QWidget*>{ESearch, ButtonSave, BAdd, BDelete, ButtonImportVCard,
+                                                           ButtonExportVCard, GroupBoxId, GroupBoxNo, GroupBoxCd,
+                                                           GroupBoxCm, ButtonLetter})
             w->setEnabled(false);
         throw;
     }
@@ -221,6 +224,8 @@ bool ContactsPage::ESearchKeyDown(QKeyEvent* event)
 
 void ContactsPage::MoveToGridRow(int gridRow)
 {
+    if (!contacts_)
+        return;
     const QString targetLine = contacts_ && gridRow >= 1 && gridRow - 1 < contacts_->VisibleRowCount()
                                    ? contacts_->Lines.value(contacts_->VisibleToRow(gridRow - 1))
                                    : QString();
@@ -239,12 +244,8 @@ void ContactsPage::MoveToGridRow(int gridRow)
 
 void ContactsPage::LSearchMouseDown()
 {
-    if (ESearch->text().isEmpty())
-        ESearch->setFocus();
-    else {
-        ESearch->clear();
-        ESearch->setFocus();
-    }
+    ESearch->clear();
+    ESearch->setFocus();
 }
 
 void ContactsPage::GridClick()

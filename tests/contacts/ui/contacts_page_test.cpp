@@ -237,7 +237,8 @@ TEST_F(ContactsPageTest, AnUnreadableAddressBookIsReportedAndNeverSavedOver)
     EXPECT_FALSE(page->LabelUnreadable->isHidden());
     EXPECT_TRUE(page->LabelUnreadable->text().contains(QStringLiteral("contacts.dat")));
     EXPECT_FALSE(page->BAdd->isEnabled());
-    Type(page->ENam, QStringLiteral("X"));
+    EXPECT_FALSE(page->ENam->isEnabled());
+    page->Grid->setCurrentIndex(page->Grid->model()->index(0, 0));
     EXPECT_TRUE(page->ContactsCloseQuery());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFileInfo(ContactsPath()).isDir());
