@@ -2,6 +2,8 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <bitset>
 #include <memory>
 
 namespace velmo {
@@ -67,12 +69,21 @@ QString FromWindows1252(const QByteArray& bytes)
 
 bool FitsWindows1252(const QString& text)
 {
-    try {
-        ToWindows1252(text);
-        return true;
-    } catch (const EEncodingError&) {
-        return false;
-    }
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return IsWindows1252Character(c.unicode()); });
+}
+
+bool IsWindows1252Character(char32_t code)
+{
+    static const std::bitset<0x10000> held = [] {
+        QByteArray everyByte(256, Qt::Uninitialized);
+        for (int byte = 0; byte < 256; ++byte)
+            everyByte[byte] = static_cast<char>(byte);
+        std::bitset<0x10000> characters;
+        for (const QChar c : FromWindows1252(everyByte))
+            characters.set(c.unicode());
+        return characters;
+    }();
+    return code < held.size() && held.test(code);
 }
 
 QStringList ReadTextLines(const QString& path)

@@ -26,6 +26,8 @@ void WriteTextLines(const QString& path, const QStringList& lines);
 
 // True when every character of the text has a Windows-1252 form.
 bool FitsWindows1252(const QString& text);
+// True when Windows-1252 holds the character (a Unicode code point).
+bool IsWindows1252Character(char32_t code);
 
 QByteArray ToWindows1252(const QString& text); // throws EEncodingError
 QString FromWindows1252(const QByteArray& bytes);

@@ -117,14 +117,10 @@ bool HasDataLayout(const QString& line)
 
 QString FieldEntryProblem(const QString& text)
 {
-    if (!FitsWindows1252(text)) {
-        for (const char32_t code : text.toUcs4()) {
-            const QString character = QString::fromUcs4(&code, 1);
-            if (!FitsWindows1252(character))
-                return Sentence(TErrorCode::FieldCharacterNotStorable,
-                                {character.toStdString(), CodePointName(code)});
-        }
-    }
+    for (const char32_t code : text.toUcs4())
+        if (!IsWindows1252Character(code))
+            return Sentence(TErrorCode::FieldCharacterNotStorable,
+                            {QString::fromUcs4(&code, 1).toStdString(), CodePointName(code)});
     for (const QString& token : EscapeTokens)
         if (text.contains(token))
             return Sentence(TErrorCode::FieldHoldsEscapeToken, {token.toStdString()});

@@ -3,9 +3,7 @@
 #include "common/text_file.h"
 #include "common/unit_strings.h"
 
-#include <QByteArray>
 
-#include <bitset>
 #include <string>
 #include <vector>
 
@@ -50,16 +48,10 @@ bool ReadColumnNumber(const QString& name, int& column)
 // holds; the unit itself otherwise (µ and ß keep their form).
 std::vector<char16_t> BuildUpperTable()
 {
-    QByteArray everyByte(256, Qt::Uninitialized);
-    for (int byte = 0; byte < 256; ++byte)
-        everyByte[byte] = static_cast<char>(byte);
-    std::bitset<0x10000> inCodePage;
-    for (const QChar c : FromWindows1252(everyByte))
-        inCodePage.set(c.unicode());
     std::vector<char16_t> upper(0x10000);
     for (char32_t code = 0; code < 0x10000; ++code) {
         const char32_t mapped = QChar::toUpper(code);
-        upper[code] = static_cast<char16_t>(mapped < 0x10000 && inCodePage.test(mapped) ? mapped : code);
+        upper[code] = static_cast<char16_t>(IsWindows1252Character(mapped) ? mapped : code);
     }
     return upper;
 }

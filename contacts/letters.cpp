@@ -52,12 +52,11 @@ QString RtfEscape(const QString& value)
 {
     QString out;
     for (const QChar c : value) {
-        const QString character(c);
-        if (!FitsWindows1252(character)) {
+        if (!IsWindows1252Character(c.unicode())) {
             AppendUnicodeEscape(out, c);
             continue;
         }
-        for (const char byte : ToWindows1252(character))
+        for (const char byte : ToWindows1252(QString(c)))
             AppendEscaped(out, static_cast<unsigned char>(byte));
     }
     return out;

@@ -49,10 +49,8 @@ QString Storable(const QString& text)
     if (FitsWindows1252(text))
         return text;
     QString out;
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        out += FitsWindows1252(character) ? character : QStringLiteral("?");
-    }
+    for (const char32_t c : text.toUcs4())
+        out += IsWindows1252Character(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
     return out;
 }
 

@@ -206,5 +206,23 @@ TEST_F(TextFileTest, ASaveThroughALinkKeepsTheLinkAndThePermissions)
               (QStringList{QStringLiteral("velmo.ini"), QStringLiteral("vrai.ini")}));
 }
 
+TEST(Windows1252, TellsTheCharactersItHoldsAndTheTextsThatFit)
+{
+    struct Case {
+        char32_t code;
+        bool held;
+    };
+    const Case cases[] = {{U'a', true},    {U'\r', true},    {U'é', true},    {U'ÿ', true},    {U'€', true},
+                          {U'Œ', true},    {U'Ÿ', true},      {U'ž', true},    {U'Ω', false},   {U'ł', false},
+                          {0x2713, false}, {0x1F600, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsWindows1252Character(c.code), c.held) << static_cast<unsigned>(c.code);
+        EXPECT_EQ(FitsWindows1252(QString::fromUcs4(&c.code, 1)), c.held) << static_cast<unsigned>(c.code);
+    }
+    EXPECT_TRUE(FitsWindows1252(QString()));
+    EXPECT_TRUE(FitsWindows1252(QStringLiteral("Œuvre à 12 €")));
+    EXPECT_FALSE(FitsWindows1252(QStringLiteral("Œuvre ✓")));
+}
+
 } // namespace
 } // namespace velmo
