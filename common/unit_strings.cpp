@@ -64,6 +64,22 @@ int StrToInt(const QString& text)
     return value;
 }
 
+QString UpperAsciiLetters(QString text)
+{
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return text;
+}
+
+QString LowerAsciiLetters(QString text)
+{
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    return text;
+}
+
 bool IsNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral(R"(^ *[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)"));

@@ -10,6 +10,11 @@ QString ReplaceAll(const QString& text, const QString& pattern, const QString& r
 void SplitText(QStringList& list, const QString& text, const QString& separator);
 
 bool IsNumber(const QString& text);
+
+// The text with a-z upper-cased, or A-Z lower-cased; every other character, accented letters
+// included, kept.
+QString UpperAsciiLetters(QString text);
+QString LowerAsciiLetters(QString text);
 // A whole decimal number (blanks around it allowed); throws EConvertError (TErrorCode::NotAnInteger)
 // naming the text otherwise.
 int StrToInt(const QString& text);

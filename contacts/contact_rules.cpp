@@ -19,7 +19,7 @@ namespace {
 constexpr int GridMargin = 30;
 constexpr int GridColumnCount = 5;
 
-const QString EscapeTokens[] = {QStringLiteral("[kiv_pv]"), QStringLiteral("[kiv_cr]")};
+const QLatin1String EscapeTokens[] = {QLatin1String(SemicolonToken), QLatin1String(LineBreakToken)};
 
 // Characters that end or split an address inside a "mailto:" link.
 const QString MailSeparators = QStringLiteral(",;?#&%<>()[]:\"\\/");
@@ -121,9 +121,9 @@ QString FieldEntryProblem(const QString& text)
         if (!IsWindows1252Character(code))
             return Sentence(TErrorCode::FieldCharacterNotStorable,
                             {QString::fromUcs4(&code, 1).toStdString(), CodePointName(code)});
-    for (const QString& token : EscapeTokens)
+    for (const QLatin1String token : EscapeTokens)
         if (text.contains(token))
-            return Sentence(TErrorCode::FieldHoldsEscapeToken, {token.toStdString()});
+            return Sentence(TErrorCode::FieldHoldsEscapeToken, {std::string(token.data(), token.size())});
     return {};
 }
 

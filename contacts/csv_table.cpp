@@ -18,8 +18,8 @@ namespace velmo {
 namespace {
 
 const QString Separator = QStringLiteral(";");
-const QString SemicolonToken = QStringLiteral("[kiv_pv]");
-const QString LineBreakToken = QStringLiteral("[kiv_cr]");
+const QString SemicolonText = QLatin1String(SemicolonToken);
+const QString LineBreakText = QLatin1String(LineBreakToken);
 const QString CrLf = QStringLiteral("\r\n");
 
 // The folding of every code point below 256; the characters of the first text fold to those at
@@ -75,15 +75,15 @@ TCSVTable::TCSVTable(const QString& fileName, const QStringList& columnNames)
 
 QString TCSVTable::Escape(const QString& text)
 {
-    QString escaped = ReplaceAll(text, Separator, SemicolonToken);
-    escaped = ReplaceAll(escaped, CrLf, LineBreakToken);
-    escaped = ReplaceAll(escaped, QStringLiteral("\r"), LineBreakToken);
-    return ReplaceAll(escaped, QStringLiteral("\n"), LineBreakToken);
+    QString escaped = ReplaceAll(text, Separator, SemicolonText);
+    escaped = ReplaceAll(escaped, CrLf, LineBreakText);
+    escaped = ReplaceAll(escaped, QStringLiteral("\r"), LineBreakText);
+    return ReplaceAll(escaped, QStringLiteral("\n"), LineBreakText);
 }
 
 QString TCSVTable::Unescape(const QString& text)
 {
-    return ReplaceAll(ReplaceAll(text, SemicolonToken, Separator), LineBreakToken, CrLf);
+    return ReplaceAll(ReplaceAll(text, SemicolonText, Separator), LineBreakText, CrLf);
 }
 
 QString TCSVTable::GetCell(int row, int column) const

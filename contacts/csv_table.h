@@ -11,6 +11,10 @@
 
 namespace velmo {
 
+// What a stored field holds in place of ";" and of a line break.
+inline constexpr const char* SemicolonToken = "[kiv_pv]";
+inline constexpr const char* LineBreakToken = "[kiv_cr]";
+
 class TCSVTable {
 public:
     // Opens the table on the file, creating it empty (with its folders) when it is missing, and

@@ -13,15 +13,6 @@ namespace {
 
 const QString TermSeparator = QStringLiteral(" et ");
 
-QString LowerAscii(const QString& text)
-{
-    QString lower = text;
-    for (QChar& c : lower)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return lower;
-}
-
 // The text without the blanks (spaces and control characters) at its two ends.
 QString TrimBlanks(const QString& text)
 {
@@ -74,7 +65,7 @@ TFilter::TFilter(const QString& filterText, const QStringList& columnNames, QLis
         const int column = equals < 0 ? -1 : FindColumn(term.left(equals), columnNames);
         if (column >= 0)
             columns.append(column);
-        Terms.append(LowerAscii(column < 0 ? term : term.mid(equals + 1)));
+        Terms.append(LowerAsciiLetters(column < 0 ? term : term.mid(equals + 1)));
         TermColumns.append(column);
     }
 }
@@ -98,9 +89,9 @@ int FindColumn(const QString& name, const QStringList& columnNames)
         return number;
     if (name.isEmpty())
         return -1;
-    const QString wanted = LowerAscii(name);
+    const QString wanted = LowerAsciiLetters(name);
     for (qsizetype column = 0; column < columnNames.size(); ++column)
-        if (LowerAscii(columnNames[column]).contains(wanted))
+        if (LowerAsciiLetters(columnNames[column]).contains(wanted))
             return static_cast<int>(column);
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "contacts/insee.h"
 
 #include "common/text_file.h"
+#include "common/unit_strings.h"
 #include "contacts/postal_order.h"
 
 #include <QFileInfo>
@@ -16,15 +17,6 @@ constexpr qsizetype CommuneStart = CodeLength + 1; // after "12345="
 constexpr int MaxNameMatches = 40;
 
 bool SortsBefore(const QString& a, const QString& b) { return ComparePostalEntries(a, b) < 0; }
-
-// The commune names are in capitals; accented letters are left as typed.
-QString UpperAsciiLetters(QString text)
-{
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return text;
-}
 
 } // namespace
 

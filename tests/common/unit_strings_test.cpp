@@ -114,5 +114,11 @@ TEST(Password, KeyComesFromItsFirstFiveCharacters)
     EXPECT_EQ(EncodePassword(QStringLiteral("motdepasse")), stored);
 }
 
+TEST(AsciiLetters, OnlyTheLettersAToZChangeCase)
+{
+    EXPECT_EQ(UpperAsciiLetters(QStringLiteral("Saint-Étienne é ß 12")), QStringLiteral("SAINT-ÉTIENNE é ß 12"));
+    EXPECT_EQ(LowerAsciiLetters(QStringLiteral("TÉL. Perso É")), QStringLiteral("tÉl. perso É"));
+}
+
 } // namespace
 } // namespace velmo
