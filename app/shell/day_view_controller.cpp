@@ -1,6 +1,6 @@
 #include "app/shell/day_view_controller.h"
 
-#include "app/shell/updating_guard.h"
+#include "app/shell/flag_guard.h"
 #include "common/errors/error.h"
 
 namespace velmo {
@@ -16,7 +16,7 @@ void TDayViewController::SetDate()
 {
     if (state_.Updating || !pickers_)
         return;
-    const TUpdatingGuard guard(state_.Updating);
+    const TFlagGuard guard(state_.Updating);
     try {
         state_.SelectedDate = pickers_->GetPickedDate();
     } catch (const EConvertError&) {
@@ -49,7 +49,7 @@ void TDayViewController::RevertImpossiblePickers()
     try {
         pickers_->GetPickedDate();
     } catch (const EConvertError&) {
-        const TUpdatingGuard guard(state_.Updating);
+        const TFlagGuard guard(state_.Updating);
         pickers_->ShowGregorianDate(state_.SelectedDate);
     }
 }

@@ -123,7 +123,8 @@ private:
     bool SaveContact();
     // Saves the table, reporting a failure; false when it failed.
     bool SaveTable();
-    void ShowSearchCount(int count);
+    // The grid takes the table's visible rows, and the search label their count.
+    void RefreshGridRows();
     // Moves the selection to the grid row as the user does, asking first about unsaved edits.
     void MoveToGridRow(int gridRow);
     // The grid row that shows the stored line, 0 when none does.
@@ -148,7 +149,6 @@ private:
     bool searching_ = false;   // the search text is being restored
     bool makingLetter_ = false;
     bool dataLayout_ = false;
-    QString previousSearch_;
     int zipTag_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The contact's fields: changes, postal codes, telephone numbers, adding, deleting and saving.
 #include "contacts/ui/contacts_page.h"
 
+#include "app/shell/flag_guard.h"
 #include "common/ui/message_box.h"
 #include "contacts/contact_rules.h"
 #include "contacts/ui/contacts_grid_model.h"
@@ -75,10 +76,10 @@ void ContactsPage::SetContactModified(bool modified)
 // A text the table cannot store goes back to the last accepted one, and the user is told why.
 void ContactsPage::RefuseEntry(QWidget* field, const QString& problem)
 {
-    const bool wasLoading = Loading;
-    Loading = true;
-    SetFieldText(field, acceptedText_.value(field));
-    Loading = wasLoading;
+    {
+        const TFlagGuard loading(Loading);
+        SetFieldText(field, acceptedText_.value(field));
+    }
     MsgBox(problem, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -187,21 +188,14 @@ void ContactsPage::BAddClick()
         ESearchChange();
     else
         ESearch->clear();
-    Loading = true;
-    try {
+    {
+        const TFlagGuard loading(Loading);
         contacts_->ClearControls();
-    } catch (...) {
-        Loading = false;
-        throw;
     }
-    Loading = false;
     contacts_->Lines.append(NewContactLine);
     contacts_->ApplyFilter();
     listModified_ = true;
-    selecting_ = true;
-    gridModel_->Refresh();
-    selecting_ = false;
-    ShowSearchCount(contacts_->VisibleRowCount());
+    RefreshGridRows();
     SelectGridRow(contacts_->VisibleRowCount());
     GridClick();
     ENam->setFocus();

@@ -1,6 +1,7 @@
 // The contacts tab at start and close, its grid and its search.
 #include "contacts/ui/contacts_page.h"
 
+#include "app/shell/flag_guard.h"
 #include "common/ui/message_box.h"
 #include "contacts/contact_columns.h"
 #include "contacts/contact_rules.h"
@@ -100,11 +101,9 @@ int ContactsPage::SelectedGridRow() const
 
 void ContactsPage::SelectGridRow(int gridRow)
 {
-    const bool wasSelecting = selecting_;
-    selecting_ = true;
+    const TFlagGuard selecting(selecting_);
     Grid->setCurrentIndex(gridModel_->index(gridRow - 1, 0));
     Grid->selectRow(gridRow - 1);
-    selecting_ = wasSelecting;
 }
 
 int ContactsPage::GridRowOfLine(const QString& line) const
@@ -120,11 +119,8 @@ void ContactsPage::UpdateGrid()
         return;
     const int selected = SelectedGridRow();
     contacts_->ApplyFilter();
+    RefreshGridRows();
     const int n = contacts_->VisibleRowCount();
-    selecting_ = true;
-    gridModel_->Refresh();
-    selecting_ = false;
-    ShowSearchCount(n);
     int gridRow = std::min(std::max(selected, 1), std::max(n, 1));
     for (int v = 0; v < n; ++v)
         if (contacts_->VisibleToRow(v) == CurrentRow) {
@@ -135,9 +131,13 @@ void ContactsPage::UpdateGrid()
     GridClick();
 }
 
-void ContactsPage::ShowSearchCount(int count)
+void ContactsPage::RefreshGridRows()
 {
-    LSearch->setText(QStringLiteral("Recherche (%1 lignes)").arg(count));
+    {
+        const TFlagGuard selecting(selecting_);
+        gridModel_->Refresh();
+    }
+    LSearch->setText(QStringLiteral("Recherche (%1 lignes)").arg(contacts_->VisibleRowCount()));
     LSearch->adjustSize();
 }
 
@@ -146,22 +146,18 @@ void ContactsPage::LoadSelectedItem()
     const int t = SelectedGridRow();
     if (!contacts_ || t == 0 || t - 1 >= contacts_->VisibleRowCount())
         return;
-    Loading = true;
-    const int r = contacts_->VisibleToRow(t - 1);
-    CurrentRow = r;
-    dataLayout_ = HasDataLayout(contacts_->Lines.value(r));
-    GroupBoxNo->setVisible(!dataLayout_);
-    GroupBoxCd->setVisible(!dataLayout_);
-    PlaceCommentsBox();
-    try {
+    {
+        const TFlagGuard loading(Loading);
+        const int r = contacts_->VisibleToRow(t - 1);
+        CurrentRow = r;
+        dataLayout_ = HasDataLayout(contacts_->Lines.value(r));
+        GroupBoxNo->setVisible(!dataLayout_);
+        GroupBoxCd->setVisible(!dataLayout_);
+        PlaceCommentsBox();
         contacts_->ShowInControls(r);
-    } catch (...) {
-        Loading = false;
-        throw;
+        for (QWidget* field : DataFields())
+            acceptedText_[field] = FieldText(field);
     }
-    for (QWidget* field : DataFields())
-        acceptedText_[field] = FieldText(field);
-    Loading = false;
     SetContactModified(false);
 }
 
@@ -185,13 +181,11 @@ void ContactsPage::FillType()
 {
     if (!contacts_)
         return;
-    const bool wasLoading = Loading;
-    Loading = true;
+    const TFlagGuard loading(Loading);
     const QString text = ETyp->currentText();
     ETyp->clear();
     ETyp->addItems(TypeList(*contacts_, ccType));
     ETyp->setEditText(text);
-    Loading = wasLoading;
 }
 
 void ContactsPage::ESearchChange()
@@ -199,12 +193,11 @@ void ContactsPage::ESearchChange()
     if (searching_ || !contacts_)
         return;
     if (!ConfirmLeaveContact()) {
-        searching_ = true;
-        ESearch->setText(previousSearch_);
-        searching_ = false;
+        // The search the grid still shows comes back.
+        const TFlagGuard searching(searching_);
+        ESearch->setText(contacts_->FilterText);
         return;
     }
-    previousSearch_ = ESearch->text();
     contacts_->SetFilter(ESearch->text());
     UpdateGrid();
     LoadSelectedItem();

@@ -2,7 +2,7 @@
 
 #include "app/dates/uni_dates.h"
 #include "app/french_names.h"
-#include "app/shell/updating_guard.h"
+#include "app/shell/flag_guard.h"
 #include "app/time_formats.h"
 #include "astro/errors.h"
 #include "astro/hebrew.h"
@@ -194,7 +194,7 @@ void DayPanel::ChangeHebrewDate()
         return;
     }
     {
-        const TUpdatingGuard guard(state_.Updating);
+        const TFlagGuard guard(state_.Updating);
         ShowGregorianDate(date);
     }
     dayView_.SetDate();

@@ -1,6 +1,6 @@
 #include "events/ui/celebrations_page.h"
 
-#include "app/shell/updating_guard.h"
+#include "app/shell/flag_guard.h"
 #include "common/ui/anchors.h"
 #include "events/day_celebrations.h"
 #include "events/event_lines.h"
@@ -111,7 +111,7 @@ void CelebrationsPage::AddVELMO(TDateTime date)
 void CelebrationsPage::JumpToDay(const QString& day, const QString& month)
 {
     {
-        const TUpdatingGuard guard(state_.Updating);
+        const TFlagGuard guard(state_.Updating);
         dayView_.ShowDayAndMonth(day.toInt(), month.toInt());
     }
     dayView_.SetDate();

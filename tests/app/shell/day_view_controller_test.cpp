@@ -1,7 +1,7 @@
 // The day view's refresh: its order, its Updating guard and its silent refusal of impossible days,
 // with each page's part played by a recorder.
 #include "app/shell/day_view_controller.h"
-#include "app/shell/updating_guard.h"
+#include "app/shell/flag_guard.h"
 #include "common/errors/error.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ TEST(UpdatingGuard, SetsTheFlagAndGivesBackItsPreviousValue)
     for (const bool before : {false, true}) {
         bool updating = before;
         {
-            const TUpdatingGuard guard(updating);
+            const TFlagGuard guard(updating);
             EXPECT_TRUE(updating);
         }
         EXPECT_EQ(updating, before);
