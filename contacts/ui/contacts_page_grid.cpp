@@ -60,8 +60,7 @@ void ContactsPage::LoadContacts()
     contacts_->BindControls(controls);
     contacts_->SetGridColumns(ContactGridColumns());
     gridModel_->SetTable(contacts_.get());
-    UpdateGrid();
-    GridClick();
+    UpdateGrid(); // which shows the first contact
 }
 
 void ContactsPage::LoadContactSettings()
@@ -199,8 +198,7 @@ void ContactsPage::ESearchChange()
         return;
     }
     contacts_->SetFilter(ESearch->text());
-    UpdateGrid();
-    LoadSelectedItem();
+    UpdateGrid(); // which loads the selected contact
 }
 
 bool ContactsPage::ESearchKeyDown(QKeyEvent* event)
