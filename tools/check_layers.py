@@ -16,7 +16,7 @@ import re
 import sys
 from pathlib import Path
 
-QT_IMPLIES = {"Core": {"Core"}, "Widgets": {"Core", "Gui", "Widgets"}, "PrintSupport": {"Core", "Gui", "PrintSupport"}}
+QT_IMPLIES = {"Core": {"Core"}, "Network": {"Core", "Network"}, "DBus": {"Core", "DBus"}, "Widgets": {"Core", "Gui", "Widgets"}, "PrintSupport": {"Core", "Gui", "PrintSupport"}}
 
 
 def read_table(root):

@@ -2,14 +2,17 @@
 # Installs the Debian 12 packages that Velmo's build, its tests and the program itself use.
 #   --bench   also what the benchmarks use (Google Benchmark, and libnova as a reference)
 #   --tools   also what the picture generators of tools/ use (ImageMagick and their fonts)
+#   --ntp-server  also chrony, the time server the SNTP test asks (installing it replaces the machine's
+#                 time daemon, so only CI asks for it)
 # Safe to run again: apt skips what is already installed.
 set -euo pipefail
 
 packages=(
   # build
   build-essential cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-  # tests
-  libgtest-dev poppler-utils
+  libcurl4-openssl-dev qtkeychain-qt6-dev
+  # tests: the FTP servers (plain and TLS) and a private message bus
+  libgtest-dev poppler-utils python3-pyftpdlib vsftpd openssl dbus-daemon
   # the program: Qt's own texts in French, the window and printing fonts
   qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
@@ -17,7 +20,8 @@ for option in "$@"; do
   case "$option" in
     --bench) packages+=(libbenchmark-dev libnova-dev) ;;
     --tools) packages+=(imagemagick fonts-noto-core fonts-droid-fallback) ;;
-    *) echo "setup-debian.sh : option inconnue « $option » (--bench, --tools)" >&2; exit 2 ;;
+    --ntp-server) packages+=(chrony) ;;
+    *) echo "setup-debian.sh : option inconnue « $option » (--bench, --tools, --ntp-server)" >&2; exit 2 ;;
   esac
 done
 
