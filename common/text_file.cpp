@@ -88,7 +88,12 @@ bool IsWindows1252Character(char32_t code)
 
 QStringList ReadTextLines(const QString& path)
 {
-    QString text = FromWindows1252(ReadFileBytes(path));
+    return TextLines(ReadFileBytes(path));
+}
+
+QStringList TextLines(const QByteArray& bytes)
+{
+    QString text = FromWindows1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -18,6 +18,8 @@ public:
 // All lines of the file (CR LF, LF or CR accepted), without line ends. Only a regular file of at
 // most MaxFileMegabytes Mo is read (ReadFileBytes). Throws EFileError.
 QStringList ReadTextLines(const QString& path);
+// The lines of Windows-1252 text held in memory, read as ReadTextLines reads a file.
+QStringList TextLines(const QByteArray& bytes);
 // Writes the lines with CR LF after each, through a new file synced and renamed over the target
 // (ReplaceFileBytes), so the old content survives any failure. Throws EFileError ("disque plein"
 // when the disk or the quota is full); throws EEncodingError before touching the disk when a

@@ -23,6 +23,8 @@ struct AppState {
     QStringList Cities;             // lines of "villes.vlm"
     QStringList FirstNames;         // lines of "fetes.vlm"
     QStringList EventLines;         // lines of all event files
+    bool UseFTP = false;            // the online backup is in use (mirrors the option box)
+    QString FtpPassword;            // the online backup's password, from the secret store or the settings
 
     QString DataPath(const QString& fileName) const { return ProgramFolder + fileName; }
 };

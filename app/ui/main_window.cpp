@@ -1,6 +1,8 @@
 #include "app/ui/main_window.h"
 
 #include "app/ui/parameters_page.h"
+#include "common/system/clock_setter.h"
+#include "common/system/secret_store.h"
 #include "common/ui/anchors.h"
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"

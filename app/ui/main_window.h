@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -25,6 +26,8 @@ class DayPanel;
 class EphemerisPage;
 class ParametersPage;
 class TAnchors;
+class TClockSetter;
+class TSecretStore;
 class TTrayIcon;
 
 class TFormMain : public QWidget {
@@ -45,6 +48,10 @@ public:
     void ParamFieldChange(QObject* sender);
     void ButtonBrowseClick();
     void villeChange(QObject* sender);
+    // The time server, the online backup's password and its connection test.
+    void getInternetTime();
+    void PasswordEditingFinished();
+    void ButtonTestFTPClick();
 
     // Tabs, help.
     void ChangeTab(QRadioButton* sender);
@@ -60,6 +67,12 @@ public:
     // Chooses the word-processor program; tests replace it (an empty hook restores the file dialog).
     using TOpenDialogHook = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
     static void SetOpenDialogHook(TOpenDialogHook hook);
+    // What sets the computer's clock and what keeps the password; tests stand in for both (an
+    // empty hook restores the system's).
+    using TClockSetterHook = std::function<std::unique_ptr<TClockSetter>()>;
+    static void SetClockSetterHook(TClockSetterHook hook);
+    using TSecretStoreHook = std::function<std::unique_ptr<TSecretStore>()>;
+    static void SetSecretStoreHook(TSecretStoreHook hook);
 
     AppState& State() { return state_; }
     TTrayIcon* StTrayIcon1() const { return tray_; }
@@ -102,12 +115,17 @@ private:
     void ConnectParameters();
     // Runs one start-up step; on any error shows its message and goes on.
     void Guarded(const char* message, const std::function<void()>& step);
+    // Made at first use, so that a program that never needs them never asks the system.
+    TClockSetter& Clock();
+    TSecretStore& Secrets();
 
     AppState state_;
     TDayViewController dayView_{state_};
     QString iniPath_;
     TTrayIcon* tray_ = nullptr;
     TAnchors* anchors_ = nullptr;
+    std::unique_ptr<TClockSetter> clock_;
+    std::unique_ptr<TSecretStore> secrets_;
 };
 
 } // namespace velmo

@@ -76,8 +76,9 @@ void TFormMain::FormCloseQuery(bool& CanClose)
     } catch (const std::exception& e) {
         MsgBox(ErrorText(e), MB_OK | MB_ICONERROR);
     }
-    // Unsaved contacts: saved, dropped, or the window stays open.
-    if (!Panel0->ContactsCloseQuery()) {
+    // Unsaved contacts, then changes not yet sent to the online backup: saved (and sent), dropped,
+    // or the window stays open.
+    if (!Panel0->ContactsCloseQuery() || !Panel0->FtpCloseQuery()) {
         CanClose = false;
         return;
     }

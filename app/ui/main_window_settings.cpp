@@ -3,11 +3,11 @@
 #include "app/ui/main_window.h"
 
 #include "app/location.h"
+#include "app/ui/ftp_password.h"
 #include "app/ui/parameters_page.h"
 #include "app/ui/tray_icon.h"
 #include "app/ui/window_placement.h"
 #include "common/errors/error.h"
-#include "common/unit_strings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,10 +41,15 @@ void TFormMain::ConnectParameters()
 {
     ParametersPage* p = Panel4;
     connect(p->CheckUTC, &QCheckBox::toggled, this, [this](bool on) { state_.CheckUTC = on; });
-    for (QCheckBox* box : {p->Dailing, p->CheckUTC, p->CloseToTray, p->UseFTP})
+    connect(p->UseFTP, &QCheckBox::toggled, this, [this](bool on) { state_.UseFTP = on; });
+    for (QCheckBox* box : {p->Dailing, p->CheckUTC, p->CloseToTray, p->UseFTP, p->RequireTLS})
         connect(box, &QCheckBox::toggled, this, [this, box] { ParamFieldChange(box); });
-    for (QLineEdit* edit : {p->URL, p->Folder, p->Login, p->Password, p->oOo})
+    for (QLineEdit* edit : {p->URL, p->Folder, p->Login, p->oOo})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { ParamFieldChange(edit); });
+    // The password is kept once typed, not at every key.
+    connect(p->Password, &QLineEdit::editingFinished, this, &TFormMain::PasswordEditingFinished);
+    connect(p->SyncTime, &QPushButton::clicked, this, &TFormMain::getInternetTime);
+    connect(p->ButtonTestFTP, &QPushButton::clicked, this, &TFormMain::ButtonTestFTPClick);
     connect(p->SNTPServer, &QComboBox::activated, this, [this, p] { ParamFieldChange(p->SNTPServer); });
     connect(p->ville, &QComboBox::activated, this, [this, p] { villeChange(p->ville); });
     connect(p->ButtonBrowse, &QToolButton::clicked, this, &TFormMain::ButtonBrowseClick);
@@ -85,10 +90,14 @@ void TFormMain::LoadIni()
     p->SNTPServer->setCurrentIndex(ini.GetI(QStringLiteral("SNTPServer"), 0));
     p->URL->setText(ini.GetS(QStringLiteral("URL"), QString()));
     p->Login->setText(ini.GetS(QStringLiteral("Login"), QString()));
-    p->Password->setText(DecodePassword(ini.GetS(QStringLiteral("Password"), QString())));
+    // Only a user of the online backup is asked for the secret store.
+    if (!p->URL->text().isEmpty() || !p->Login->text().isEmpty())
+        state_.FtpPassword = TFtpPassword(ini, Secrets()).Load();
+    p->Password->setText(state_.FtpPassword);
     p->Folder->setText(ini.GetS(QStringLiteral("Folder"), QString()));
     p->oOo->setText(ini.GetS(QStringLiteral("oOo"), QString()));
     p->UseFTP->setChecked(ini.GetB(QStringLiteral("UseFTP"), false));
+    p->RequireTLS->setChecked(ini.GetB(QStringLiteral("RequireTLS"), false));
 }
 
 void TFormMain::ParamFieldChange(QObject* sender)
@@ -98,8 +107,7 @@ void TFormMain::ParamFieldChange(QObject* sender)
     TIni& ini = *state_.Settings;
     const QString name = sender->objectName();
     if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
-        const QString value = edit == Panel4->Password ? EncodePassword(edit->text()) : edit->text();
-        ini.SetS(name, value);
+        ini.SetS(name, edit->text());
     } else if (auto* box = qobject_cast<QCheckBox*>(sender)) {
         ini.SetB(name, box->isChecked());
     } else if (auto* list = qobject_cast<QComboBox*>(sender)) {

@@ -76,8 +76,6 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     SNTPServer->setGeometry(20, 18, 229, 21);
     SyncTime = Named(new QPushButton(QStringLiteral("OK"), this), "SyncTime");
     SyncTime->setCursor(Qt::PointingHandCursor);
-    // Setting the clock from a time server comes with its own module.
-    SyncTime->setEnabled(false);
     Label4 = MakeLabel(QStringLiteral("Synchroniser l'heure avec une horloge atomique :"), {20, 44}, this);
     SyncTime->setGeometry(LeftAfter(Label4, 264), 31, 48, 26);
     // From the server list's right edge to the page's.
@@ -97,7 +95,7 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     CloseToTray = MakeCheck("CloseToTray", QStringLiteral("Réduire uniquement au lieu de quitter"), {20, 187}, this);
 
     GroupBox1 = Named(new QGroupBox(QString(17, u' '), this), "GroupBox1");
-    GroupBox1->setGeometry(19, 228, 442, 89);
+    GroupBox1->setGeometry(19, 228, 442, 117);
     Label19 = MakeLabel(QStringLiteral("URL / dossier:"), {18, 28}, GroupBox1);
     URL = MakeEdit("URL", {96, 22, 146, 21}, GroupBox1);
     Folder = MakeEdit("Folder", {248, 22, 174, 21}, GroupBox1);
@@ -105,19 +103,24 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     Login = MakeEdit("Login", {96, 50, 146, 21}, GroupBox1);
     Password = MakeEdit("Password", {248, 50, 174, 21}, GroupBox1);
     Password->setEchoMode(QLineEdit::Password);
+    RequireTLS = MakeCheck("RequireTLS", QStringLiteral("TLS obligatoire"), {96, 84}, GroupBox1);
+    RequireTLS->setToolTip(QStringLiteral("Ne jamais envoyer l'identifiant ni le mot de passe sans connexion chiffrée"));
+    ButtonTestFTP = Named(new QPushButton(QStringLiteral("Tester la connexion"), GroupBox1), "ButtonTestFTP");
+    const int testWidth = std::max(130, ButtonTestFTP->sizeHint().width());
+    ButtonTestFTP->setGeometry(422 - testWidth, 78, testWidth, 25); // right-aligned with the folder field
     // The check box lies on the group box's top edge as its title.
     UseFTP = MakeCheck("UseFTP", QStringLiteral("Utiliser la sauvegarde en ligne"), {32, 222}, this);
     UseFTP->raise();
 
-    Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 332}, this);
+    Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 360}, this);
     oOo = Named(new QLineEdit(this), "oOo");
     // Its right edge stays where it was designed, next to the browse button.
     const int oOoLeft = LeftAfter(Label18, 132);
-    oOo->setGeometry(oOoLeft, 328, 416 - oOoLeft, 21);
+    oOo->setGeometry(oOoLeft, 356, 416 - oOoLeft, 21);
     ButtonBrowse = Named(new QToolButton(this), "ButtonBrowse");
     ButtonBrowse->setText(QStringLiteral("..."));
     ButtonBrowse->setAutoRaise(true);
-    ButtonBrowse->setGeometry(424, 327, 37, 22);
+    ButtonBrowse->setGeometry(424, 355, 37, 22);
 
     ButtonHelp = Named(new QPushButton(QStringLiteral("Aide du logiciel Velmo"), this), "ButtonHelp");
     ButtonHelp->setGeometry(312, 436, 147, 25);
@@ -129,6 +132,7 @@ ParametersPage::ParametersPage(QWidget* parent) : QFrame(parent)
     anchors->Add(ButtonBrowse, akTop | akRight);
     auto* groupAnchors = new TAnchors(GroupBox1, GroupBox1->size());
     groupAnchors->Add(Folder, akLeft | akTop | akRight);
+    groupAnchors->Add(ButtonTestFTP, akTop | akRight);
 }
 
 } // namespace velmo

@@ -1,6 +1,6 @@
 #pragma once
 // The parameters tab: time server, home city, clock options, close-to-tray, online-backup fields,
-// word-processor program and the help button. The main window connects the handlers.
+// connection test, word-processor program and the help button. The main window connects the handlers.
 #include <QFrame>
 
 class QCheckBox;
@@ -39,6 +39,8 @@ public:
     QLabel* Label23;
     QLineEdit* Login;
     QLineEdit* Password;
+    QCheckBox* RequireTLS;
+    QPushButton* ButtonTestFTP;
     QLabel* Label18;
     QLineEdit* oOo;
     QToolButton* ButtonBrowse;

@@ -1,5 +1,6 @@
 #include "contacts/ui/contacts_page.h"
 
+#include "common/net/ftp_client.h"
 #include "common/ui/anchors.h"
 #include "contacts/ui/contacts_grid_model.h"
 
@@ -31,7 +32,7 @@ QToolButton* MakeButton(const char* name, const char* hint, const char* themeIco
     button->setToolTip(QString::fromUtf8(hint));
     button->setAutoRaise(true);
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(fallback)));
-    button->setGeometry(x, 6, 24, 24);
+    button->setGeometry(x, 6, 23, 24);
     return button;
 }
 
@@ -104,22 +105,21 @@ void ContactsPage::BuildPage()
     LSearch->adjustSize();
     MakeLink(LSearch, QColor(51, 51, 255));
     LSearch->installEventFilter(this);
-    ESearch = MakeEdit("ESearch", {132, 8, 150, 21}, this);
+    ESearch = MakeEdit("ESearch", {132, 8, 140, 21}, this);
     ESearch->installEventFilter(this);
 
     ButtonSave = MakeButton("ButtonSave", "Enregistrer les modifications", "document-save", QStyle::SP_DialogSaveButton,
-                            288, this);
-    BAdd = MakeButton("BAdd", "Ajouter un contact", "contact-new", QStyle::SP_FileDialogNewFolder, 314, this);
-    BDelete = MakeButton("BDelete", "Supprimer le contact sélectionné", "edit-delete", QStyle::SP_TrashIcon, 340,
+                            278, this);
+    BAdd = MakeButton("BAdd", "Ajouter un contact", "contact-new", QStyle::SP_FileDialogNewFolder, 301, this);
+    BDelete = MakeButton("BDelete", "Supprimer le contact sélectionné", "edit-delete", QStyle::SP_TrashIcon, 324,
                          this);
     ButtonFTPSave = MakeButton("ButtonFTPSave", "Sauvegarder sur Internet", "folder-remote", QStyle::SP_DriveNetIcon,
-                               366, this);
-    // The online backup comes with its settings; until then the button only keeps its state.
-    ButtonFTPSave->hide();
+                               347, this);
     ButtonExportVCard = MakeButton("ButtonExportVCard", "Exporter (vCard)", "document-export",
-                                   QStyle::SP_ArrowUp, 366, this);
+                                   QStyle::SP_ArrowUp, 370, this);
     ButtonImportVCard = MakeButton("ButtonImportVCard", "Importer (vCard)", "document-import",
-                                   QStyle::SP_ArrowDown, 392, this);
+                                   QStyle::SP_ArrowDown, 393, this);
+    IdFTP = new TFtpClient(this);
 
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));

@@ -22,6 +22,9 @@ class QToolButton;
 namespace velmo {
 
 class TContactsGridModel;
+class TFtpClient;
+struct TFtpAccount;
+struct TFtpResult;
 
 class ContactsPage : public QFrame {
     Q_OBJECT
@@ -37,6 +40,9 @@ public:
     void LoadContactSettings();
     // Closing: asks to save unsaved changes; false when the user chose to stay.
     bool ContactsCloseQuery();
+    // Closing with the online backup in use: asks whether to send the changes not yet sent; false
+    // when the user chose to stay or the address book could not be saved.
+    bool FtpCloseQuery();
     // The window is closing for good: the table and the postal codes go.
     void FreeContacts();
 
@@ -70,6 +76,12 @@ public:
     bool DeleteAndWait(const QString& path);
     void ButtonExportVCardClick();
     void ButtonImportVCardClick();
+    // Online backup and the merge at start.
+    TFtpAccount FtpAccount() const;
+    bool SaveToFTP(); // true when both files arrived; throws when the page cannot be written
+    TFtpResult GetFTP(QStringList& lines);
+    void ButtonFTPSaveClick();
+    void MergeLists();
 
     // The selected grid row (0 is the header row: nothing selected).
     int SelectedGridRow() const;
@@ -105,6 +117,7 @@ public:
     QPlainTextEdit* ECom;
     QComboBox* ComboBoxDocuments;
     QPushButton* ButtonLetter;
+    TFtpClient* IdFTP;
 
     bool Loading = false;
     int CurrentRow = 0;
@@ -149,6 +162,7 @@ private:
     bool searching_ = false;   // the search text is being restored
     bool makingLetter_ = false;
     bool dataLayout_ = false;
+    bool remoteBehind_ = false; // the merge at start left the saved list older than the local one
     int zipTag_ = 0;
 };
 

@@ -44,6 +44,7 @@ void ContactsPage::ConnectFields()
     connect(BAdd, &QToolButton::clicked, this, &ContactsPage::BAddClick);
     connect(BDelete, &QToolButton::clicked, this, &ContactsPage::BDeleteClick);
     connect(ButtonLetter, &QPushButton::clicked, this, &ContactsPage::ButtonLetterClick);
+    connect(ButtonFTPSave, &QToolButton::clicked, this, &ContactsPage::ButtonFTPSaveClick);
     connect(ButtonExportVCard, &QToolButton::clicked, this, &ContactsPage::ButtonExportVCardClick);
     connect(ButtonImportVCard, &QToolButton::clicked, this, &ContactsPage::ButtonImportVCardClick);
 }

@@ -46,6 +46,7 @@ void ContactsPage::LoadContacts()
         throw;
     }
     repaint();
+    MergeLists();
     bound_.clear();
     QList<TBoundControl*> controls;
     for (QWidget* field : DataFields()) {
@@ -66,7 +67,8 @@ void ContactsPage::LoadContacts()
 void ContactsPage::LoadContactSettings()
 {
     FillType();
-    ButtonFTPSave->setEnabled(false);
+    // After a merge the saved list is still the old one: the changes remain to be sent.
+    ButtonFTPSave->setEnabled(remoteBehind_);
     SetContactModified(false);
     ButtonLetter->setFixedHeight(ComboBoxDocuments->height());
     ComboBoxDocuments->clear();

@@ -7,6 +7,8 @@
 #include "common/text_file.h"
 #include "common/ui/message_box.h"
 #include "common/ui/shell_open.h"
+#include "support/fake_clock_setter.h"
+#include "support/fake_secret_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,9 @@ protected:
         });
         SetShellOpenHook([this](const QString& target, const QString&) { opened << target; });
         TTrayIcon::SetAvailableHook([this] { return trayAvailable; });
+        // Neither the machine's clock nor the session's secret store.
+        TFormMain::SetClockSetterHook([this] { return std::make_unique<TFakeClockSetter>(clockRequests); });
+        TFormMain::SetSecretStoreHook([this] { return std::make_unique<TSecretStoreView>(secretStore); });
     }
 
     void TearDown() override
@@ -45,6 +50,8 @@ protected:
         SetMsgBoxHook(nullptr);
         SetShellOpenHook(nullptr);
         TTrayIcon::SetAvailableHook(nullptr);
+        TFormMain::SetClockSetterHook(nullptr);
+        TFormMain::SetSecretStoreHook(nullptr);
     }
 
     void CopyData(const QStringList& names)
@@ -74,6 +81,8 @@ protected:
     QStringList messages;
     QStringList opened;
     bool trayAvailable = false;
+    TClockRequests clockRequests;
+    TFakeSecretStore secretStore;
     std::unique_ptr<TFormMain> window;
 };
 

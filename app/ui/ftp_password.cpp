@@ -1,0 +1,61 @@
+#include "app/ui/ftp_password.h"
+
+#include "common/unit_strings.h"
+
+namespace velmo {
+
+namespace {
+
+const QString PasswordKey = QStringLiteral("Password");
+const QString SecretKey = QStringLiteral("FTP");
+
+} // namespace
+
+QString ReadablePassword(const QString& stored)
+{
+    try {
+        return DecodePassword(stored);
+    } catch (const EVelmoError&) {
+        return QString();
+    }
+}
+
+QString TFtpPassword::Load()
+{
+    const QString stored = settings_.GetS(PasswordKey, QString());
+    if (!stored.isEmpty()) {
+        // The file is written only when no store answered, so its password is the latest.
+        const QString password = ReadablePassword(stored);
+        if (!password.isEmpty())
+            MoveToStore(password);
+        return password;
+    }
+    const TSecretReply reply = store_.Read(SecretKey);
+    return reply.Status == TSecretStatus::Ok ? reply.Value : QString();
+}
+
+TPasswordPlace TFtpPassword::Save(const QString& password)
+{
+    if (password.isEmpty()) {
+        store_.Remove(SecretKey);
+        settings_.SetS(PasswordKey, QString());
+        return TPasswordPlace::Store;
+    }
+    const TPasswordPlace place = MoveToStore(password);
+    if (place == TPasswordPlace::File)
+        settings_.SetS(PasswordKey, EncodePassword(password));
+    return place;
+}
+
+TPasswordPlace TFtpPassword::MoveToStore(const QString& password)
+{
+    switch (store_.Write(SecretKey, password).Status) {
+    case TSecretStatus::Ok:
+        settings_.SetS(PasswordKey, QString());
+        return TPasswordPlace::Store;
+    case TSecretStatus::Refused: return TPasswordPlace::SessionOnly;
+    default: return TPasswordPlace::File;
+    }
+}
+
+} // namespace velmo

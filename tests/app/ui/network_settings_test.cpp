@@ -1,0 +1,201 @@
+// The network parts of the parameters tab: the clock set from a time server answering on the
+// loopback, the password kept in the secret store, and the FTP connection test.
+#include "app/ui/parameters_page.h"
+#include "app/ui/shell_fixture.h"
+#include "common/net/ftp_client.h"
+#include "common/unit_strings.h"
+#include "support/ftp_test_servers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtEndian>
+#include <QUdpSocket>
+
+namespace velmo::testing {
+namespace {
+
+// A time server on the loopback whose clock runs AheadMs ahead of the machine's. Mode 4 replies,
+// stratum 2, synchronised, unless a test changes the reply's first byte or stratum.
+class TTimeServer : public QObject {
+public:
+    explicit TTimeServer(qint64 aheadMs) : aheadMs_(aheadMs)
+    {
+        socket_.bind(QHostAddress::LocalHost, 0);
+        connect(&socket_, &QUdpSocket::readyRead, this, &TTimeServer::Answer);
+    }
+    quint16 Port() const { return socket_.localPort(); }
+    bool Silent = false;
+    quint8 FirstByte = 0x24; // leap 0, version 4, mode 4
+    quint8 Stratum = 2;
+
+private:
+    static void PutTimestamp(char* at, qint64 unixMs)
+    {
+        const quint64 seconds = static_cast<quint64>(unixMs / 1000) + 2208988800ULL;
+        const quint64 fraction = (static_cast<quint64>(unixMs % 1000) << 32) / 1000;
+        qToBigEndian<quint32>(static_cast<quint32>(seconds), at);
+        qToBigEndian<quint32>(static_cast<quint32>(fraction), at + 4);
+    }
+    void Answer()
+    {
+        while (socket_.hasPendingDatagrams()) {
+            QHostAddress from;
+            quint16 port = 0;
+            QByteArray request(static_cast<int>(socket_.pendingDatagramSize()), '\0');
+            socket_.readDatagram(request.data(), request.size(), &from, &port);
+            if (Silent || request.size() < 48)
+                continue;
+            QByteArray reply(48, '\0');
+            reply[0] = static_cast<char>(FirstByte);
+            reply[1] = static_cast<char>(Stratum);
+            reply.replace(24, 8, request.mid(40, 8)); // originate = the request's transmit
+            const qint64 now = QDateTime::currentMSecsSinceEpoch() + aheadMs_;
+            PutTimestamp(reply.data() + 16, now);
+            PutTimestamp(reply.data() + 32, now);
+            PutTimestamp(reply.data() + 40, now);
+            socket_.writeDatagram(reply, from, port);
+        }
+    }
+
+    qint64 aheadMs_;
+    QUdpSocket socket_;
+};
+
+class NetworkSettingsTest : public ShellFixture {
+protected:
+    TFormMain& StartWithTimeServer()
+    {
+        CopyData({"villes.vlm", "fetes.vlm"});
+        WriteTextLines(Folder() + "servers.vlm", {"Serveur local (127.0.0.1)"});
+        WriteSettings({"SNTPPort=" + QString::number(timeServer.Port())});
+        return Start();
+    }
+
+    TTimeServer timeServer{2000};
+};
+
+TEST_F(NetworkSettingsTest, TheClockMovesByTheMeasuredOffsetAndTheMessageGivesBothTimes)
+{
+    TFormMain& w = StartWithTimeServer();
+    messages.clear();
+    w.Panel4->SyncTime->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 5000));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QRegularExpression(
+        "^Ancienne heure: \\d\\dh \\d\\dm \\d\\ds\\.\\d{3}\r\nNouvelle heure: \\d\\dh \\d\\dm \\d\\ds\\.\\d{3}$")))
+        << messages[0].toStdString();
+    ASSERT_EQ(clockRequests.OffsetsMicroseconds.size(), 1);
+    EXPECT_NEAR(clockRequests.OffsetsMicroseconds[0], 2'000'000, 50'000);
+    EXPECT_TRUE(w.Panel4->SyncTime->isEnabled());
+}
+
+TEST_F(NetworkSettingsTest, EachOutcomeOfTheClockHasItsOwnMessage)
+{
+    const struct {
+        TClockResult answer;
+        QString message;
+    } cases[] = {
+        {{TClockOutcome::AutomaticSync, {}}, "Le système synchronise déjà l'heure de l'ordinateur automatiquement"},
+        {{TClockOutcome::Failed, "autorisation refusée"}, "L'heure n'a pas pu être modifiée : autorisation refusée"},
+    };
+    TFormMain& w = StartWithTimeServer();
+    for (const auto& c : cases) {
+        messages.clear();
+        clockRequests.Answer = c.answer;
+        w.Panel4->SyncTime->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }, 5000));
+    ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains("Nouvelle heure"));
+    }
+}
+
+TEST_F(NetworkSettingsTest, ARejectedOrMissingReplyNeverMovesTheClock)
+{
+    TFormMain& w = StartWithTimeServer();
+    timeServer.Stratum = 0;
+    messages.clear();
+    w.Panel4->SyncTime->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Réponse du serveur refusée")) << messages[0].toStdString();
+    timeServer.Silent = true;
+    messages.clear();
+    w.Panel4->SyncTime->click();
+    EXPECT_EQ(messages, QStringList{"Impossible d'accéder au serveur"});
+    EXPECT_TRUE(clockRequests.OffsetsMicroseconds.isEmpty());
+}
+
+TEST_F(NetworkSettingsTest, AnEntryWithoutHostDoesNothing)
+{
+    CopyData({"villes.vlm", "fetes.vlm"});
+    WriteTextLines(Folder() + "servers.vlm", {"Aucun serveur"});
+    TFormMain& w = Start();
+    messages.clear();
+    w.Panel4->SyncTime->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(clockRequests.OffsetsMicroseconds.isEmpty());
+}
+
+TEST_F(NetworkSettingsTest, ThePasswordGoesToTheStoreWhenEditingEndsNeverToTheFile)
+{
+    CopyAllData();
+    TFormMain& w = Start();
+    QLineEdit* password = w.Panel4->Password;
+    password->setText("s3cret");
+    EXPECT_TRUE(secretStore.Secrets.empty()); // not at every key
+    emit password->editingFinished();
+    EXPECT_EQ(secretStore.Secrets["FTP"], "s3cret");
+    EXPECT_EQ(w.State().FtpPassword, "s3cret");
+    EXPECT_FALSE(SettingsLines().join('\n').contains("Password"));
+}
+
+TEST_F(NetworkSettingsTest, WithoutStoreThePasswordIsScrambledInTheFile)
+{
+    CopyAllData();
+    secretStore.Answer = TSecretStatus::Unavailable;
+    TFormMain& w = Start();
+    w.Panel4->Password->setText("s3cret");
+    emit w.Panel4->Password->editingFinished();
+    EXPECT_TRUE(SettingsLines().contains("Password=" + EncodePassword("s3cret")));
+}
+
+TEST_F(NetworkSettingsTest, APasswordThatIsNotHexadecimalReadsAsEmptyAndTheRestLoads)
+{
+    CopyAllData();
+    WriteSettings({"URL=ftp.example.fr", "Password=zz", "Folder=/sauvegarde/", "UseFTP=True", "RequireTLS=True"});
+    TFormMain& w = Start();
+    EXPECT_FALSE(messages.contains("Exception lors du chargement du fichier INI"));
+    EXPECT_TRUE(w.Panel4->Password->text().isEmpty());
+    EXPECT_EQ(w.Panel4->Folder->text(), "/sauvegarde/");
+    EXPECT_TRUE(w.Panel4->UseFTP->isChecked());
+    EXPECT_TRUE(w.Panel4->RequireTLS->isChecked());
+    EXPECT_TRUE(w.State().UseFTP);
+}
+
+TEST_F(NetworkSettingsTest, TheConnectionTestReportsEachStep)
+{
+    TPlainFtpServer server;
+    if (!server.Problem().empty())
+        GTEST_SKIP() << server.Problem();
+    CopyAllData();
+    WriteSettings({"URL=" + server.HostPort(), "Login=" + server.Login()});
+    TFormMain& w = Start();
+    w.Panel4->Password->setText(server.Password());
+    messages.clear();
+    w.Panel4->ButtonTestFTP->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], ConnectionReportText({true, true, false, true, {}})) << messages[0].toStdString();
+    w.Panel4->Password->setText("faux");
+    messages.clear();
+    w.Panel4->ButtonTestFTP->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_NE(messages[0], ConnectionReportText({true, true, false, true, {}}));
+}
+
+} // namespace
+} // namespace velmo::testing

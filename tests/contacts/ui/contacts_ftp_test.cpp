@@ -1,0 +1,160 @@
+// The online backup of the contacts tab against a real FTP server on the loopback: sending, the
+// closing question, and the merge of the saved list at start.
+#include "contacts/ui/contacts_fixture.h"
+#include "contacts/ui/form_merge.h"
+#include "support/ftp_test_servers.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace velmo::testing {
+namespace {
+
+const QStringList LocalLines = {"Dupont;Paul;Amis;06 12 34 56 78;;;;;;;;;", "Martin;Paul;;;;;;;;;;;Local"};
+
+class ContactsFtpTest : public ContactsFixture {
+protected:
+    void SetUp() override
+    {
+        ContactsFixture::SetUp();
+        if (!server.Problem().empty())
+            GTEST_SKIP() << server.Problem();
+        WriteContacts(LocalLines);
+        state.Settings->SetS("URL", server.HostPort());
+        state.Settings->SetS("Login", server.Login());
+        state.FtpPassword = server.Password();
+    }
+
+    QByteArray LocalBytes() const
+    {
+        QFile file(ContactsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteRemote(const QByteArray& bytes) const
+    {
+        QFile file(server.RootPath("contacts.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Acts on the merge dialog once it is shown (the download before it runs the event loop too).
+    void WhenMergeShown(std::function<void(TFormMerge&)> action)
+    {
+        auto* poll = new QTimer(&pollOwner);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+            if (auto* form = qobject_cast<TFormMerge*>(QApplication::activeModalWidget()); form && form->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                action(*form);
+            }
+        });
+        poll->start();
+    }
+
+    TPlainFtpServer server;
+    QObject pollOwner; // ends the waits of a test with it
+};
+
+TEST_F(ContactsFtpTest, TheButtonSendsBothFilesAndEndsDisabled)
+{
+    ContactsPage& p = Open();
+    p.ButtonFTPSave->setEnabled(true);
+    const QString caption = p.windowTitle();
+    p.ButtonFTPSave->click();
+    EXPECT_EQ(server.RootFile("contacts.dat"), LocalBytes());
+    EXPECT_TRUE(server.RootFile("contacts.htm").contains("<TD>Dupont</TD>"));
+    EXPECT_EQ(server.RootEntries(), (QStringList{"contacts.dat", "contacts.htm"}));
+    EXPECT_FALSE(p.ButtonFTPSave->isEnabled());
+    EXPECT_EQ(p.windowTitle(), caption);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(ContactsFtpTest, AFailedSendSaysWhyAndKeepsTheButtonEnabled)
+{
+    state.FtpPassword = QStringLiteral("faux");
+    ContactsPage& p = Open();
+    const QByteArray before = LocalBytes();
+    p.ButtonFTPSave->setEnabled(true);
+    p.ButtonFTPSave->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Envoi par FTP impossible\n\n")) << messages[0].toStdString();
+    EXPECT_TRUE(p.ButtonFTPSave->isEnabled());
+    EXPECT_EQ(LocalBytes(), before);
+    EXPECT_TRUE(server.RootEntries().isEmpty());
+}
+
+TEST_F(ContactsFtpTest, TheClosingQuestionSendsOnYesAndStaysOnCancel)
+{
+    state.UseFTP = true;
+    WriteRemote(LocalBytes());
+    ContactsPage& p = Open();
+    EXPECT_TRUE(p.FtpCloseQuery()); // nothing to send: no question
+    p.ButtonFTPSave->setEnabled(true);
+    answers = {IDCANCEL};
+    EXPECT_FALSE(p.FtpCloseQuery());
+    answers = {IDYES};
+    QFile::remove(server.RootPath("contacts.dat"));
+    EXPECT_TRUE(p.FtpCloseQuery());
+    EXPECT_EQ(messages, (QStringList{"Sauvegarder la liste des contacts via FTP ?",
+                                     "Sauvegarder la liste des contacts via FTP ?"}));
+    EXPECT_EQ(server.RootFile("contacts.dat"), LocalBytes());
+    EXPECT_FALSE(p.ButtonFTPSave->isEnabled());
+}
+
+TEST_F(ContactsFtpTest, WithoutTheOnlineBackupNothingIsFetchedNorSaved)
+{
+    WriteContacts({LocalLines[1], LocalLines[0]}); // not in order
+    const QByteArray before = LocalBytes();
+    WriteRemote("Autre;Liste;;;;;;;;;;;\r\n");
+    Open();
+    EXPECT_EQ(LocalBytes(), before);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ContactsFtpTest, AMissingRemoteListLeavesTheLocalFileAsItIs)
+{
+    state.UseFTP = true;
+    WriteContacts({LocalLines[1], LocalLines[0]});
+    const QByteArray before = LocalBytes();
+    Open();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(
+        "Le fichier distant est inaccessible ou vide. Les données locales seront utilisées"));
+    EXPECT_EQ(LocalBytes(), before);
+}
+
+TEST_F(ContactsFtpTest, TheMergeAppliesTheMarksKeepsThePreviousFileAndLeavesTheChangesToSend)
+{
+    state.UseFTP = true;
+    const QByteArray before = LocalBytes();
+    WriteRemote("Dupont;Paul;Amis;06 12 34 56 78;;;;;;;;;\r\nMartin;Paul;;;;;;;;;;;Distant et plus long\r\n"
+                "Bernard;Anne;;;;;;;;;;;\r\n");
+    WhenMergeShown([](TFormMerge& form) { form.ButtonClose->click(); });
+    ContactsPage& p = Open();
+    // The longer remote version and the remote-only contact, sorted.
+    EXPECT_EQ(StoredContacts(), (QStringList{"Bernard;Anne;;;;;;;;;;;", "Dupont;Paul;Amis;06 12 34 56 78;;;;;;;;;",
+                                             "Martin;Paul;;;;;;;;;;;Distant et plus long"}));
+    QFile previous(Folder() + "contacts.avant-fusion.bak");
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), before);
+    EXPECT_EQ(GridColumn(0).first(), "Bernard");
+    EXPECT_TRUE(p.ButtonFTPSave->isEnabled());
+}
+
+TEST_F(ContactsFtpTest, ClosingTheMergeWindowKeepsTheLocalList)
+{
+    state.UseFTP = true;
+    const QByteArray before = LocalBytes();
+    WriteRemote("Bernard;Anne;;;;;;;;;;;\r\n");
+    WhenMergeShown([](TFormMerge& form) { form.close(); });
+    Open();
+    EXPECT_EQ(LocalBytes(), before);
+    EXPECT_FALSE(QFile::exists(Folder() + "contacts.avant-fusion.bak"));
+}
+
+} // namespace
+} // namespace velmo::testing
