@@ -73,7 +73,16 @@ private:
     bool ended_ = false;
 };
 
-// The host's first address, or the failure.
+// The first IPv4 address of a name, which every network carries, else its first address.
+QHostAddress PreferredAddress(const QList<QHostAddress>& addresses)
+{
+    for (const QHostAddress& address : addresses)
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address;
+    return addresses.constFirst();
+}
+
+// The host's address, or the failure.
 TSntpResult Resolve(const QString& host, QDeadlineTimer deadline, QHostAddress& address)
 {
     if (address.setAddress(host))
@@ -93,7 +102,7 @@ TSntpResult Resolve(const QString& host, QDeadlineTimer deadline, QHostAddress& 
     }
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
         return Failure(TSntpFailure::Resolve, QStringLiteral("le nom « %1 » est introuvable").arg(host));
-    address = info.addresses().constFirst();
+    address = PreferredAddress(info.addresses());
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QTimer>
 
 namespace velmo {
 namespace {
@@ -70,6 +71,12 @@ TSystemClock::TSystemClock(const QDBusConnection& bus, TDirectClock direct) : bu
 
 void TSystemClock::Adjust(qint64 offsetMicroseconds, TDone done)
 {
+    // A call on a bus that is not there never finishes: go straight to the direct clock, from the
+    // event loop as a call's end would.
+    if (!bus_.isConnected()) {
+        QTimer::singleShot(0, [offsetMicroseconds, direct = direct_, done] { done(AdjustDirectly(offsetMicroseconds, direct)); });
+        return;
+    }
     QDBusMessage get = QDBusMessage::createMethodCall(Service, Path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << Interface << QStringLiteral("NTP");
