@@ -1,12 +1,11 @@
 // Moving the clock through a stand-in timedate1 served on a private bus by this process: the real
 // clock is never touched, and the direct path runs with a recording clock.
 #include "common/system/clock_setter.h"
+#include "common/system/standin_timedate.h"
 #include "support/private_bus.h"
 #include "support/qstring_printer.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusError>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,36 +15,6 @@
 
 namespace velmo {
 namespace {
-
-struct TSetTimeCall {
-    qint64 usec = 0;
-    bool relative = false;
-    bool interactive = false;
-    bool operator==(const TSetTimeCall&) const = default;
-};
-
-// The part of timedate1 the clock setter talks to: the NTP property and SetTime, which records its
-// arguments and answers with the error it is given, if any.
-class TStandInTimedate : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.timedate1")
-    Q_PROPERTY(bool NTP READ NTP)
-public:
-    bool Ntp = false;
-    QString ErrorName;
-    QString ErrorText;
-    QList<TSetTimeCall> Calls;
-
-    bool NTP() const { return Ntp; }
-
-public slots:
-    void SetTime(qint64 usec_utc, bool relative, bool interactive)
-    {
-        Calls.append({usec_utc, relative, interactive});
-        if (!ErrorName.isEmpty())
-            sendErrorReply(ErrorName, ErrorText);
-    }
-};
 
 // A connection of its own to the bus at address.
 QDBusConnection Connect(const QString& address, const QString& name)
@@ -239,5 +208,3 @@ TEST(AdjustDirectly, TheSystemsRefusalIsAFrenchReason)
 
 } // namespace
 } // namespace velmo
-
-#include "clock_setter_test.moc"
