@@ -1,0 +1,163 @@
+#include "common/net/sntp_client.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <chrono>
+
+namespace velmo {
+namespace {
+
+// The system clock, to the nanosecond it gives.
+qint64 NowUnixNs()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+TSntpResult Failure(TSntpFailure failure, const QString& detail)
+{
+    TSntpResult result;
+    result.Failure = failure;
+    result.Detail = detail;
+    return result;
+}
+
+QString SocketErrorText(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("le réseau est inaccessible");
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral("accès au réseau refusé");
+    case QAbstractSocket::SocketResourceError:
+        return QStringLiteral("ressources réseau épuisées");
+    case QAbstractSocket::AddressInUseError:
+    case QAbstractSocket::SocketAddressNotAvailableError:
+        return QStringLiteral("aucune adresse locale disponible");
+    case QAbstractSocket::UnsupportedSocketOperationError:
+        return QStringLiteral("ce type d'adresse n'est pas pris en charge");
+    case QAbstractSocket::DatagramTooLargeError:
+        return QStringLiteral("requête trop longue");
+    default:
+        return QStringLiteral("erreur réseau (code %1)").arg(int(error));
+    }
+}
+
+// Waits in a local event loop for an end that a handler sets, or for the deadline.
+class TWait {
+public:
+    explicit TWait(QDeadlineTimer deadline)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        timer_.start(std::max<qint64>(0, deadline.remainingTime()));
+    }
+    void End() { ended_ = true; loop_.quit(); }
+    // True when a handler ended the wait, false when the deadline passed.
+    bool Run()
+    {
+        if (!ended_)
+            loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        return ended_;
+    }
+
+private:
+    QEventLoop loop_;
+    QTimer timer_;
+    bool ended_ = false;
+};
+
+// The first IPv4 address of a name, which every network carries, else its first address.
+QHostAddress PreferredAddress(const QList<QHostAddress>& addresses)
+{
+    for (const QHostAddress& address : addresses)
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address;
+    return addresses.constFirst();
+}
+
+// The host's address, or the failure.
+TSntpResult Resolve(const QString& host, QDeadlineTimer deadline, QHostAddress& address)
+{
+    if (address.setAddress(host))
+        return {};
+    if (SntpHostNeverResolves(host))
+        return Failure(TSntpFailure::Resolve, QStringLiteral("le nom « %1 » n'existe pas").arg(host));
+    TWait wait(deadline);
+    QHostInfo info;
+    QObject context;
+    const int id = QHostInfo::lookupHost(host, &context, [&](const QHostInfo& found) {
+        info = found;
+        wait.End();
+    });
+    if (!wait.Run()) {
+        QHostInfo::abortHostLookup(id);
+        return Failure(TSntpFailure::Timeout, QStringLiteral("le nom « %1 » n'a pas été trouvé à temps").arg(host));
+    }
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+        return Failure(TSntpFailure::Resolve, QStringLiteral("le nom « %1 » est introuvable").arg(host));
+    address = PreferredAddress(info.addresses());
+    return {};
+}
+
+bool FromPeer(const QNetworkDatagram& datagram, const QHostAddress& address, quint16 port)
+{
+    return datagram.senderPort() == port && datagram.senderAddress().isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
+}
+
+} // namespace
+
+bool SntpHostNeverResolves(const QString& host)
+{
+    QString name = host.toLower();
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    return name == QLatin1String("invalid") || name.endsWith(QLatin1String(".invalid"));
+}
+
+TSntpClient::TSntpClient(QObject* parent) : QObject(parent) {}
+
+TSntpResult TSntpClient::Query(const QString& host, quint16 port, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QHostAddress address;
+    TSntpResult resolved = Resolve(host, deadline, address);
+    if (!resolved.Ok())
+        return resolved;
+
+    QUdpSocket socket;
+    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+    if (!socket.bind(v6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0))
+        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
+
+    const qint64 t1 = NowUnixNs();
+    const quint64 transmit = SntpTimestampFromUnixNs(t1);
+    if (socket.writeDatagram(SntpRequest(transmit), address, port) != SntpMessageSize)
+        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
+
+    TWait wait(deadline);
+    TSntpResult result;
+    connect(&socket, &QUdpSocket::readyRead, &socket, [&] {
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            const qint64 t4 = NowUnixNs();
+            if (!FromPeer(datagram, address, port))
+                continue;
+            result = SntpReadReply(datagram.data(), transmit, t1, t4);
+            wait.End();
+            return;
+        }
+    });
+    if (!wait.Run())
+        return Failure(TSntpFailure::Timeout, QStringLiteral("le serveur n'a pas répondu à temps"));
+    return result;
+}
+
+} // namespace velmo
