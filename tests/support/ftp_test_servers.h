@@ -5,18 +5,22 @@
 // - TTlsFtpServer: explicit TLS offered (vsftpd as the launching user), an anonymous account that
 //   may write, and a certificate for 127.0.0.1 signed by a test authority made on the spot. It runs
 //   unconfined: its "/" is the machine's, and the served folder is its login folder.
-// Each stops with the object. Problem() says why one could not start, for GTEST_SKIP.
+// Each stops with the object. Problem() says why one could not start, for GTEST_SKIP. Only Qt Core
+// is used here, so that the tests of any library can start them.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace velmo {
 
@@ -190,10 +194,53 @@ private:
     QString KeyFile() const { return FolderPath(QStringLiteral("server.key")); }
     QString CertificateFile() const { return FolderPath(QStringLiteral("server.pem")); }
 
+    // A socket of 127.0.0.1, closed with the object.
+    class TLoopbackSocket {
+    public:
+        TLoopbackSocket() : descriptor_(::socket(AF_INET, SOCK_STREAM, 0)) {}
+        ~TLoopbackSocket()
+        {
+            if (descriptor_ >= 0)
+                ::close(descriptor_);
+        }
+        TLoopbackSocket(const TLoopbackSocket&) = delete;
+        TLoopbackSocket& operator=(const TLoopbackSocket&) = delete;
+        int Get() const { return descriptor_; }
+        static sockaddr_in Address(int port)
+        {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            return address;
+        }
+
+    private:
+        int descriptor_;
+    };
+
     static int FreePort()
     {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+        const TLoopbackSocket socket;
+        sockaddr_in address = TLoopbackSocket::Address(0);
+        socklen_t length = sizeof address;
+        if (socket.Get() < 0 || ::bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return 0;
+        return ntohs(address.sin_port);
+    }
+
+    // The server greets a connection within two seconds.
+    bool Greets() const
+    {
+        const TLoopbackSocket socket;
+        const sockaddr_in address = TLoopbackSocket::Address(port_);
+        if (socket.Get() < 0 || ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return false;
+        pollfd wait{socket.Get(), POLLIN, 0};
+        char reply[3] = {};
+        return ::poll(&wait, 1, 2000) == 1 && ::recv(socket.Get(), reply, sizeof reply, MSG_WAITALL) == 3
+            && QByteArray(reply, 3) == "220";
     }
 
     bool WriteConfig(const QString& path)
@@ -225,10 +272,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         while (process_.state() == QProcess::Running && clock.elapsed() < 10000) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-            if (socket.waitForConnected(500) && socket.waitForReadyRead(2000)
-                && socket.readAll().startsWith("220"))
+            if (Greets())
                 return true;
             QThread::msleep(50);
         }
