@@ -1,0 +1,234 @@
+#include "common/net/ftp_client.h"
+
+#include "common/net/curl_event_loop.h"
+#include "common/net/ftp_address.h"
+#include "common/net/ftp_transfer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace velmo {
+
+namespace {
+
+// The remote files are the program's data files, a few kilobytes: a larger one is not theirs.
+constexpr qint64 LargestDownload = 64 * 1024 * 1024;
+
+// Where a failure was met, which changes what some of curl's codes mean.
+enum class TStep { Upload, Download, Probe };
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+TFtpResult Failed(TFtpFailure failure, const QString& detail = {})
+{
+    return TFtpResult{failure, detail, false};
+}
+
+TFtpFailure FailureOf(CURLcode code, TStep step)
+{
+    switch (code) {
+    case CURLE_OK:
+        return TFtpFailure::None;
+    case CURLE_URL_MALFORMAT:
+        return TFtpFailure::BadFolder;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return TFtpFailure::Resolve;
+    case CURLE_COULDNT_CONNECT:
+        return TFtpFailure::Connect;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TFtpFailure::Timeout;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_FTP_WEIRD_PASS_REPLY:
+        return TFtpFailure::Login;
+    case CURLE_USE_SSL_FAILED:
+        return TFtpFailure::TlsRequired;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return TFtpFailure::Certificate;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+        return TFtpFailure::Tls;
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return step == TStep::Download ? TFtpFailure::NotFound : TFtpFailure::Denied;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return TFtpFailure::NotFound;
+    case CURLE_QUOTE_ERROR:
+        return TFtpFailure::Rename;
+    case CURLE_READ_ERROR:
+        return TFtpFailure::LocalFile;
+    default:
+        return TFtpFailure::Transfer;
+    }
+}
+
+TFtpResult ResultOf(CURLcode code, TStep step, const TFtpTransfer& transfer)
+{
+    if (code == CURLE_OK)
+        return TFtpResult{TFtpFailure::None, {}, transfer.TlsAccepted()};
+    const TFtpFailure failure = transfer.LocalFileFailed() ? TFtpFailure::LocalFile : FailureOf(code, step);
+    const bool tls = transfer.TlsAccepted() && failure != TFtpFailure::Certificate && failure != TFtpFailure::Tls;
+    return TFtpResult{failure, transfer.Detail(code), tls};
+}
+
+// The server's address, or the failure that keeps the operation from connecting at all.
+struct TTarget {
+    TFtpServer Server;
+    TFtpResult Refusal;
+};
+
+TTarget TargetOf(const TFtpAccount& account, const QStringList& remoteNames)
+{
+    const auto server = ParseFtpServer(account.Host);
+    if (!server)
+        return {{}, Failed(TFtpFailure::NoHost)};
+    const bool folderSafe = account.Folder.isEmpty() || IsSafeRemoteText(account.Folder);
+    for (const QString& name : remoteNames)
+        if (!folderSafe || !IsSafeRemoteText(name) || FtpUrl(*server, RemotePath(account, name)).isEmpty())
+            return {*server, Failed(TFtpFailure::BadFolder)};
+    return {*server, {}};
+}
+
+// Marks the client busy while an operation runs.
+class TBusy {
+public:
+    explicit TBusy(bool& busy) : busy_(busy) { busy_ = true; }
+    ~TBusy() { busy_ = false; }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+
+private:
+    bool& busy_;
+};
+
+QString AlreadyBusy()
+{
+    return QStringLiteral("une opération FTP est déjà en cours");
+}
+
+QString ProbeName()
+{
+    return QStringLiteral(".velmo-essai-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+TFtpClient::TFtpClient(QObject* parent) : QObject(parent)
+{
+    InitCurlOnce();
+}
+
+TFtpClient::~TFtpClient() = default;
+
+void TFtpClient::SetTimeouts(const TFtpTimeouts& timeouts)
+{
+    timeouts_ = timeouts;
+}
+
+bool TFtpClient::Busy() const
+{
+    return busy_;
+}
+
+TFtpResult TFtpClient::Upload(const TFtpAccount& account, const QList<TFtpUpload>& files)
+{
+    if (busy_)
+        return Failed(TFtpFailure::Transfer, AlreadyBusy());
+    QStringList names;
+    for (const TFtpUpload& file : files)
+        names << file.RemoteName << file.RemoteName + QStringLiteral(".tmp");
+    const TTarget target = TargetOf(account, names);
+    if (!target.Refusal.Ok())
+        return target.Refusal;
+    // Every local file is opened before connecting: a missing one sends nothing.
+    std::vector<std::unique_ptr<QFile>> sources;
+    for (const TFtpUpload& file : files) {
+        sources.push_back(std::make_unique<QFile>(file.LocalPath));
+        if (!sources.back()->open(QIODevice::ReadOnly))
+            return Failed(TFtpFailure::LocalFile, sources.back()->errorString());
+    }
+    const TBusy busy(busy_);
+    TCurlEventLoop loop;
+    TFtpTransfer transfer(account, timeouts_);
+    TFtpResult result;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = RemotePath(account, files[i].RemoteName);
+        const QString temporary = path + QStringLiteral(".tmp");
+        transfer.Aim(FtpUrl(target.Server, temporary));
+        transfer.Send(*sources[static_cast<size_t>(i)]);
+        transfer.Then({"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8()});
+        result = ResultOf(transfer.Run(loop), TStep::Upload, transfer);
+        if (!result.Ok())
+            return result;
+    }
+    return result;
+}
+
+TFtpResult TFtpClient::Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data)
+{
+    data.clear();
+    if (busy_)
+        return Failed(TFtpFailure::Transfer, AlreadyBusy());
+    const TTarget target = TargetOf(account, {remoteName});
+    if (!target.Refusal.Ok())
+        return target.Refusal;
+    const TBusy busy(busy_);
+    TCurlEventLoop loop;
+    TFtpTransfer transfer(account, timeouts_);
+    transfer.Aim(FtpUrl(target.Server, RemotePath(account, remoteName)));
+    transfer.Receive(data, LargestDownload);
+    const TFtpResult result = ResultOf(transfer.Run(loop), TStep::Download, transfer);
+    if (!result.Ok())
+        data.clear();
+    return result;
+}
+
+TFtpConnectionReport TFtpClient::TestConnection(const TFtpAccount& account)
+{
+    TFtpConnectionReport report;
+    if (busy_) {
+        report.Result = Failed(TFtpFailure::Transfer, AlreadyBusy());
+        return report;
+    }
+    const QString name = ProbeName();
+    const TTarget target = TargetOf(account, {name, name + QStringLiteral(".tmp")});
+    if (!target.Refusal.Ok()) {
+        report.Result = target.Refusal;
+        return report;
+    }
+    const TBusy busy(busy_);
+    TCurlEventLoop loop;
+    // The probe goes the way of an upload: written under a temporary name, renamed, then deleted.
+    const QString path = RemotePath(account, name);
+    const QString temporary = path + QStringLiteral(".tmp");
+    QByteArray probeBytes("Velmo\r\n");
+    QBuffer probe(&probeBytes);
+    probe.open(QIODevice::ReadOnly);
+    TFtpTransfer transfer(account, timeouts_);
+    transfer.Aim(FtpUrl(target.Server, temporary));
+    transfer.Send(probe);
+    transfer.Then({"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8(), "DELE " + path.toUtf8()});
+    const CURLcode code = transfer.Run(loop);
+    report.Result = ResultOf(code, TStep::Probe, transfer);
+    report.Reached = transfer.Reached();
+    report.LoggedIn = transfer.LoggedIn();
+    report.TlsUsed = report.Result.TlsUsed;
+    // The rename or the deletion comes after the probe was written.
+    report.FolderWritable = code == CURLE_OK || code == CURLE_QUOTE_ERROR;
+    return report;
+}
+
+} // namespace velmo

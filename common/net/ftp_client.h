@@ -1,0 +1,43 @@
+#pragma once
+// The FTP client of the online backup: uploads that never leave a truncated file on the server,
+// downloads into memory, and a connection test that says which step went wrong.
+#include "common/net/ftp_account.h"
+#include "common/net/ftp_failure.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace velmo {
+
+struct TFtpUpload {
+    QString LocalPath;
+    QString RemoteName;      // "contacts.dat"
+};
+
+class TFtpClient : public QObject {
+    Q_OBJECT
+public:
+    explicit TFtpClient(QObject* parent = nullptr);
+    ~TFtpClient() override;
+    void SetTimeouts(const TFtpTimeouts& timeouts);
+    // Each operation connects, logs in, works, disconnects, and returns when done. It runs from the
+    // event loop (a local QEventLoop that leaves out user input), so the window repaints and nothing
+    // re-enters; an operation asked for while another runs fails at once.
+    // Passive mode, binary type, no proxy; TLS whenever the server offers it (always with RequireTls),
+    // the server's certificate and name checked.
+    // Upload: each file to a temporary remote name, then renamed over its final name; stops at the
+    // first failure. The local files are only read.
+    TFtpResult Upload(const TFtpAccount& account, const QList<TFtpUpload>& files);
+    TFtpResult Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data); // data empty on failure
+    // Reaches the server, logs in, says whether TLS is used, writes and deletes a small probe file in the folder.
+    TFtpConnectionReport TestConnection(const TFtpAccount& account);
+    bool Busy() const;
+
+private:
+    TFtpTimeouts timeouts_;
+    bool busy_ = false;
+};
+
+} // namespace velmo

@@ -1,0 +1,29 @@
+#pragma once
+// What an FTP operation ended with, and the French sentences that tell the user.
+#include <QString>
+
+namespace velmo {
+
+enum class TFtpFailure { None, NoHost, BadFolder, Resolve, Connect, Timeout, Login, TlsRequired, Certificate,
+                         Tls, Denied, NotFound, Rename, Transfer, LocalFile };
+
+struct TFtpResult {
+    TFtpFailure Failure = TFtpFailure::None;
+    QString Detail;          // curl's own text, for the curious (not shown alone)
+    bool TlsUsed = false;
+    bool Ok() const { return Failure == TFtpFailure::None; }
+};
+
+// One French sentence per failure; empty for success.
+QString FtpFailureText(const TFtpResult& result);
+
+// The steps of a connection test, each true once it went well.
+struct TFtpConnectionReport {
+    bool Reached = false, LoggedIn = false, TlsUsed = false, FolderWritable = false;
+    TFtpResult Result;       // the first failure met, None when all went well
+};
+
+// One French line per step ("Serveur joint : oui"), then the failure's sentence when there is one.
+QString ConnectionReportText(const TFtpConnectionReport& report);
+
+} // namespace velmo
