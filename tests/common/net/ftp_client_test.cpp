@@ -120,6 +120,51 @@ private:
     bool listening_ = false;
 };
 
+// A server that logs anyone in and opens the data connection of a download, which then carries
+// no byte: the data side is a silent server.
+class TStallingServer {
+public:
+    explicit TStallingServer(const TSilentServer& data) : dataPort_(data.HostPort().section(QLatin1Char(':'), 1))
+    {
+        listening_ = server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket->setParent(&server_);
+                socket->write("220 Bienvenue\r\n");
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                    while (socket->canReadLine())
+                        socket->write(Reply(socket->readLine()));
+                });
+            }
+        });
+    }
+    bool Listening() const { return listening_; }
+    QString HostPort() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    QByteArray Reply(const QByteArray& command) const
+    {
+        const QByteArray verb = command.left(4).trimmed().toUpper();
+        if (verb == "USER" || verb == "PASS")
+            return "230 Connecté\r\n";
+        if (verb == "PWD")
+            return "257 \"/\"\r\n";
+        if (verb == "EPSV")
+            return "229 Passif (|||" + dataPort_.toLatin1() + "|)\r\n";
+        if (verb == "SIZE")
+            return "213 100\r\n";
+        if (verb == "RETR")
+            return "150 Envoi\r\n";
+        if (verb == "AUTH")
+            return "500 Inconnu\r\n";
+        return "200 OK\r\n";
+    }
+
+    QTcpServer server_;
+    bool listening_ = false;
+    QString dataPort_;
+};
+
 class FtpClientTest : public ::testing::Test {
 protected:
     FtpClientTest() { client.SetTimeouts(ShortTimeouts); }
@@ -383,6 +428,24 @@ TEST_F(FtpClientTest, TheConnectionTimeOutBoundsTheLoginAndTheResponseTimeOutEac
         EXPECT_TRUE(report.Reached);
         EXPECT_FALSE(report.LoggedIn);
     }
+}
+
+TEST_F(FtpClientTest, ADownloadThatStallsTimesOut)
+{
+    TSilentServer data;
+    TStallingServer server(data);
+    ASSERT_TRUE(data.Listening() && server.Listening());
+    TFtpAccount account;
+    account.Host = server.HostPort();
+    client.SetTimeouts({60, 60, 1});
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray bytes("old");
+    const TFtpResult result = client.Download(account, QStringLiteral("contacts.dat"), bytes);
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(result.Failure, TFtpFailure::Timeout) << result.Detail.toStdString();
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(data.Connections(), 1);
 }
 
 TEST_F(FtpClientTest, TestConnectionSaysWhichStepsWentWell)
