@@ -1,5 +1,6 @@
 #include "app/ui/ftp_password.h"
 
+#include "common/errors/error.h"
 #include "common/unit_strings.h"
 
 namespace velmo {

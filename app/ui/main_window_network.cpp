@@ -14,7 +14,6 @@
 #include "contacts/ui/contacts_page.h"
 
 #include <QComboBox>
-#include <QDBusConnection>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -61,7 +60,7 @@ void TFormMain::SetSecretStoreHook(TSecretStoreHook hook)
 TClockSetter& TFormMain::Clock()
 {
     if (!clock_)
-        clock_ = ClockSetterHook() ? ClockSetterHook()() : std::make_unique<TSystemClock>(QDBusConnection::systemBus());
+        clock_ = ClockSetterHook() ? ClockSetterHook()() : SystemClockSetter();
     return *clock_;
 }
 

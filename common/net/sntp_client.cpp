@@ -56,6 +56,7 @@ public:
     explicit TWait(QDeadlineTimer deadline)
     {
         timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait early
         QObject::connect(&timer_, &QTimer::timeout, &loop_, &QEventLoop::quit);
         timer_.start(std::max<qint64>(0, deadline.remainingTime()));
     }

@@ -97,4 +97,9 @@ void TSystemClock::Adjust(qint64 offsetMicroseconds, TDone done)
     });
 }
 
+std::unique_ptr<TClockSetter> SystemClockSetter()
+{
+    return std::make_unique<TSystemClock>(QDBusConnection::systemBus());
+}
+
 } // namespace velmo

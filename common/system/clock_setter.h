@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace velmo {
 
@@ -31,5 +32,8 @@ private:
     QDBusConnection bus_;
     TDirectClock direct_;
 };
+
+// The setter of the program: timedate1 on the system bus.
+std::unique_ptr<TClockSetter> SystemClockSetter();
 
 } // namespace velmo

@@ -134,7 +134,9 @@ TEST_F(MainWindowTest, ParameterChangesAreStoredAtOnce)
     p->Login->clear();
     EXPECT_TRUE(SettingsLines().filter(QStringLiteral("Login")).isEmpty());
     p->Password->setText(QStringLiteral("secret"));
-    EXPECT_TRUE(SettingsLines().contains("Password=" + EncodePassword(QStringLiteral("secret"))));
+    emit p->Password->editingFinished();
+    EXPECT_EQ(secretStore.Secrets["FTP"], QStringLiteral("secret"));
+    EXPECT_TRUE(SettingsLines().filter(QStringLiteral("Password")).isEmpty());
     QTest::mouseClick(p->CloseToTray, Qt::LeftButton);
     EXPECT_TRUE(SettingsLines().contains(QStringLiteral("CloseToTray=False")));
     EXPECT_FALSE(w.StTrayIcon1()->CloseToTray);

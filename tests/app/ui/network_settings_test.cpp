@@ -5,66 +5,17 @@
 #include "common/net/ftp_client.h"
 #include "common/unit_strings.h"
 #include "support/ftp_test_servers.h"
+#include "support/sntp_test_server.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtEndian>
-#include <QUdpSocket>
 
 namespace velmo::testing {
 namespace {
-
-// A time server on the loopback whose clock runs AheadMs ahead of the machine's. Mode 4 replies,
-// stratum 2, synchronised, unless a test changes the reply's first byte or stratum.
-class TTimeServer : public QObject {
-public:
-    explicit TTimeServer(qint64 aheadMs) : aheadMs_(aheadMs)
-    {
-        socket_.bind(QHostAddress::LocalHost, 0);
-        connect(&socket_, &QUdpSocket::readyRead, this, &TTimeServer::Answer);
-    }
-    quint16 Port() const { return socket_.localPort(); }
-    bool Silent = false;
-    quint8 FirstByte = 0x24; // leap 0, version 4, mode 4
-    quint8 Stratum = 2;
-
-private:
-    static void PutTimestamp(char* at, qint64 unixMs)
-    {
-        const quint64 seconds = static_cast<quint64>(unixMs / 1000) + 2208988800ULL;
-        const quint64 fraction = (static_cast<quint64>(unixMs % 1000) << 32) / 1000;
-        qToBigEndian<quint32>(static_cast<quint32>(seconds), at);
-        qToBigEndian<quint32>(static_cast<quint32>(fraction), at + 4);
-    }
-    void Answer()
-    {
-        while (socket_.hasPendingDatagrams()) {
-            QHostAddress from;
-            quint16 port = 0;
-            QByteArray request(static_cast<int>(socket_.pendingDatagramSize()), '\0');
-            socket_.readDatagram(request.data(), request.size(), &from, &port);
-            if (Silent || request.size() < 48)
-                continue;
-            QByteArray reply(48, '\0');
-            reply[0] = static_cast<char>(FirstByte);
-            reply[1] = static_cast<char>(Stratum);
-            reply.replace(24, 8, request.mid(40, 8)); // originate = the request's transmit
-            const qint64 now = QDateTime::currentMSecsSinceEpoch() + aheadMs_;
-            PutTimestamp(reply.data() + 16, now);
-            PutTimestamp(reply.data() + 32, now);
-            PutTimestamp(reply.data() + 40, now);
-            socket_.writeDatagram(reply, from, port);
-        }
-    }
-
-    qint64 aheadMs_;
-    QUdpSocket socket_;
-};
 
 class NetworkSettingsTest : public ShellFixture {
 protected:
@@ -162,19 +113,6 @@ TEST_F(NetworkSettingsTest, WithoutStoreThePasswordIsScrambledInTheFile)
     w.Panel4->Password->setText("s3cret");
     emit w.Panel4->Password->editingFinished();
     EXPECT_TRUE(SettingsLines().contains("Password=" + EncodePassword("s3cret")));
-}
-
-TEST_F(NetworkSettingsTest, APasswordThatIsNotHexadecimalReadsAsEmptyAndTheRestLoads)
-{
-    CopyAllData();
-    WriteSettings({"URL=ftp.example.fr", "Password=zz", "Folder=/sauvegarde/", "UseFTP=True", "RequireTLS=True"});
-    TFormMain& w = Start();
-    EXPECT_FALSE(messages.contains("Exception lors du chargement du fichier INI"));
-    EXPECT_TRUE(w.Panel4->Password->text().isEmpty());
-    EXPECT_EQ(w.Panel4->Folder->text(), "/sauvegarde/");
-    EXPECT_TRUE(w.Panel4->UseFTP->isChecked());
-    EXPECT_TRUE(w.Panel4->RequireTLS->isChecked());
-    EXPECT_TRUE(w.State().UseFTP);
 }
 
 TEST_F(NetworkSettingsTest, TheConnectionTestReportsEachStep)

@@ -26,6 +26,10 @@ const QString CityMessage = QStringLiteral("Exception lors du chargement des par
 const QString BiasMessage = QStringLiteral("Exception lors du chargement des paramètres de bias");
 const QString IniMessage = QStringLiteral("Exception lors du chargement du fichier INI");
 const QString CurrentCityMessage = QStringLiteral("Exception lors du chargement de la ville courante");
+const QString FetchFailedMessage =
+    QStringLiteral("Le fichier distant est inaccessible ou vide. Les données locales seront utilisées");
+// An FTP server address on the loopback where nothing listens: the online backup fails at once.
+const QString UnreachableFtpServer = QStringLiteral("127.0.0.1:1");
 
 class StartupTest : public ShellFixture {};
 
@@ -65,12 +69,15 @@ TEST_F(StartupTest, SavedSettingsComeBackAndAreRewrittenUnchanged)
     const QString stored = EncodePassword(QStringLiteral("passe"));
     const QStringList saved{"Maximized=False", "Left=40",        "Top=30",      "Width=780",   "Height=570",
                             "Page=4",          "Ville=Lyon (France)", "Dailing=True", "CheckUTC=True",
-                            "CloseToTray=False", "SNTPServer=2", "URL=ftp.exemple.fr", "Login=moi",
+                            "CloseToTray=False", "SNTPServer=2", "URL=" + UnreachableFtpServer, "Login=moi",
                             "Password=" + stored, "Folder=/sauve", "oOo=/usr/bin/true", "UseFTP=True",
                             "Inconnue=gardée"};
     WriteSettings(saved);
+    secretStore.Answer = TSecretStatus::Unavailable; // the password stays in the file
     TFormMain& w = Start();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    // The saved list could not be fetched: the local one is kept.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(FetchFailedMessage)) << messages[0].toStdString();
     EXPECT_EQ(w.geometry(), QRect(40, 30, 780, 570));
     EXPECT_TRUE(w.Radio4->isChecked());
     EXPECT_TRUE(w.Panel4->isVisible());
@@ -147,7 +154,7 @@ TEST_F(StartupTest, BadPageLeavesTheLaterOptionsAtTheirDesignValues)
 {
     CopyAllData();
     WriteSettings({"Page=9", "Ville=Lyon (France)", "Dailing=True", "CheckUTC=True", "CloseToTray=False",
-                   "URL=ftp.exemple.fr", "UseFTP=True"});
+                   "URL=" + UnreachableFtpServer, "UseFTP=True"});
     TFormMain& w = Start();
     EXPECT_EQ(messages, QStringList{IniMessage});
     EXPECT_TRUE(w.Radio1->isChecked());
@@ -162,19 +169,21 @@ TEST_F(StartupTest, BadPageLeavesTheLaterOptionsAtTheirDesignValues)
     EXPECT_EQ(w.State().OffsetHours, 1);
 }
 
-TEST_F(StartupTest, BadPasswordLeavesPasswordFolderWordProcessorAndBackupUnset)
+TEST_F(StartupTest, APasswordThatIsNotHexadecimalReadsAsEmptyAndTheOtherSettingsLoad)
 {
     CopyAllData();
-    WriteSettings({"Page=4", "URL=ftp.exemple.fr", "Login=moi", "Password=zz12", "Folder=/sauve", "oOo=/usr/bin/true",
-                   "UseFTP=True"});
+    WriteSettings({"Page=4", "URL=" + UnreachableFtpServer, "Login=moi", "Password=zz12", "Folder=/sauve",
+                   "oOo=/usr/bin/true", "UseFTP=True", "RequireTLS=True"});
     TFormMain& w = Start();
-    EXPECT_EQ(messages, QStringList{IniMessage});
-    EXPECT_EQ(w.Panel4->URL->text(), QStringLiteral("ftp.exemple.fr"));
+    EXPECT_FALSE(messages.contains(IniMessage));
+    EXPECT_EQ(w.Panel4->URL->text(), UnreachableFtpServer);
     EXPECT_EQ(w.Panel4->Login->text(), QStringLiteral("moi"));
     EXPECT_TRUE(w.Panel4->Password->text().isEmpty());
-    EXPECT_TRUE(w.Panel4->Folder->text().isEmpty());
-    EXPECT_TRUE(w.Panel4->oOo->text().isEmpty());
-    EXPECT_FALSE(w.Panel4->UseFTP->isChecked());
+    EXPECT_EQ(w.Panel4->Folder->text(), QStringLiteral("/sauve"));
+    EXPECT_EQ(w.Panel4->oOo->text(), QStringLiteral("/usr/bin/true"));
+    EXPECT_TRUE(w.Panel4->UseFTP->isChecked());
+    EXPECT_TRUE(w.State().UseFTP);
+    EXPECT_TRUE(w.Panel4->RequireTLS->isChecked());
     EXPECT_TRUE(SettingsLines().contains(QStringLiteral("Password=zz12")));
 }
 
@@ -188,7 +197,9 @@ TEST_F(StartupTest, ChoicesMadeInTheWindowComeBackAfterARestart)
     const int lyon = p->ville->findText(QStringLiteral("Lyon (France)"));
     p->ville->setCurrentIndex(lyon);
     emit p->ville->activated(lyon);
+    p->Login->setText(QStringLiteral("moi"));
     p->Password->insert(QStringLiteral("été€"));
+    emit p->Password->editingFinished();
     w.setGeometry(10, 20, 790, 575);
     ASSERT_TRUE(w.close());
     EXPECT_TRUE(SettingsLines().filter(QStringLiteral("été")).isEmpty());
@@ -203,7 +214,7 @@ TEST_F(StartupTest, ChoicesMadeInTheWindowComeBackAfterARestart)
     EXPECT_EQ(again.State().OffsetHours, 2);
     EXPECT_EQ(again.Panel4->ville->currentText(), QStringLiteral("Lyon (France)"));
     EXPECT_NEAR(again.State().CityLatitude, 45.75, 1e-9);
-    EXPECT_EQ(again.Panel4->Password->text(), QStringLiteral("été€"));
+    EXPECT_EQ(again.Panel4->Password->text(), QStringLiteral("été€")); // from the secret store
 }
 
 TEST_F(StartupTest, StoredBoundsOffEveryScreenOrAbsurdGiveTheDesignSizeOnThePrimaryScreen)

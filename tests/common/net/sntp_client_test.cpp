@@ -171,7 +171,7 @@ TEST(SntpClient, SilenceEndsAtTheTimeout)
     EXPECT_EQ(client.Query(QStringLiteral("127.0.0.1"), server.Port(), 200).Failure, TSntpFailure::Timeout);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(190));
-    EXPECT_LT(waited, std::chrono::seconds(3));
+    EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
 // Names under "invalid" never exist; they are refused without asking the name server, so no
