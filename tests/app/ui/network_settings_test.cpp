@@ -4,6 +4,7 @@
 #include "app/ui/shell_fixture.h"
 #include "common/net/ftp_client.h"
 #include "common/unit_strings.h"
+#include "contacts/ui/contacts_page.h"
 #include "support/ftp_test_servers.h"
 #include "support/sntp_test_server.h"
 
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace velmo::testing {
 namespace {
@@ -113,6 +116,23 @@ TEST_F(NetworkSettingsTest, WithoutStoreThePasswordIsScrambledInTheFile)
     w.Panel4->Password->setText("s3cret");
     emit w.Panel4->Password->editingFinished();
     EXPECT_TRUE(SettingsLines().contains("Password=" + EncodePassword("s3cret")));
+}
+
+TEST_F(NetworkSettingsTest, ClosingWithChangesNotSentAsksAndCancelKeepsTheWindowOpen)
+{
+    CopyAllData();
+    // Nothing listens there: the saved list cannot be fetched at start.
+    WriteSettings({"URL=127.0.0.1:1", "Login=moi", "UseFTP=True", "CloseToTray=False"});
+    TFormMain& w = Start();
+    w.Panel0->ButtonFTPSave->setEnabled(true);
+    messages.clear();
+    EXPECT_FALSE(w.close()); // the recorded box answers Cancel
+    EXPECT_EQ(messages, QStringList{"Sauvegarder la liste des contacts via FTP ?"});
+    EXPECT_TRUE(w.TimerTime->isActive());
+    w.Panel4->UseFTP->setChecked(false);
+    messages.clear();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(NetworkSettingsTest, TheConnectionTestReportsEachStep)

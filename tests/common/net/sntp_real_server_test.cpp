@@ -45,6 +45,7 @@ public:
                                   "allow 127.0.0.1\n"
                                   "local stratum 8\n"
                                   "cmdport 0\n"
+                                  "bindcmdaddress /\n" // no command socket beside the machine's own daemon
                                   "pidfile %2/chronyd.pid\n"
                                   "driftfile %2/chrony.drift\n")
                        .arg(port)
