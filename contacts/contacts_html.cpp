@@ -1,7 +1,6 @@
 #include "contacts/contacts_html.h"
 
 #include "common/text_file.h"
-#include "common/unit_strings.h"
 
 namespace velmo {
 
@@ -32,26 +31,13 @@ QString RowStart(int row)
 
 QString HtmlEscaped(const QString& text)
 {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'<': escaped += QLatin1String("&lt;"); break;
-        case u'>': escaped += QLatin1String("&gt;"); break;
-        case u'&': escaped += QLatin1String("&amp;"); break;
-        case u'"': escaped += QLatin1String("&quot;"); break;
-        case u'\'': escaped += QLatin1String("&#39;"); break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 // A stored field as the page shows it.
 QString CellText(const QString& stored)
 {
-    const QString text = ReplaceAll(HtmlEscaped(stored), QLatin1String(SemicolonToken), QStringLiteral(";"));
-    return ReplaceAll(text, QLatin1String(LineBreakToken), QStringLiteral("<br>"));
+    return HtmlEscaped(TCSVTable::Unescape(stored)).replace(QLatin1String("\r\n"), QLatin1String("<br>"));
 }
 
 QString Cell(const QString& text)

@@ -11,7 +11,6 @@ namespace velmo {
 namespace {
 
 const QString Separator = QStringLiteral(";");
-const QString CrLf = QStringLiteral("\r\n");
 
 QString Key(const QString& text) { return text.toCaseFolded(); }
 
@@ -86,12 +85,8 @@ bool SameContactLine(const QString& a, const QString& b)
 
 bool ListsDiffer(const QStringList& local, const QStringList& remote)
 {
-    QString localText, remoteText;
-    for (const QString& line : local)
-        localText += line + CrLf;
-    for (const QString& line : remote)
-        remoteText += line + CrLf;
-    return localText != remoteText;
+    // A line holds no line end, so the texts are equal exactly when the lines are.
+    return local != remote;
 }
 
 TMergePlan PlanMerge(const QStringList& local, const QStringList& remote)
@@ -144,10 +139,8 @@ QStringList MemoRows(const QString& line)
     QStringList fields;
     SplitText(fields, line, Separator);
     QStringList rows;
-    const QString lineBreak = QLatin1String(LineBreakToken);
     for (const QString& field : fields)
-        for (const QString& part : field.split(lineBreak))
-            rows.append(ReplaceAll(part, QLatin1String(SemicolonToken), Separator));
+        rows += TCSVTable::Unescape(field).split(QStringLiteral("\r\n"));
     return rows;
 }
 

@@ -1,6 +1,6 @@
 #include "app/shell/day_view_controller.h"
 
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "common/errors/error.h"
 
 namespace velmo {

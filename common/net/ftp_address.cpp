@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmo {
@@ -49,12 +50,14 @@ std::optional<TFtpServer> BracketedAndPort(const QString& text)
     return TFtpServer{address, *port};
 }
 
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
 bool HasSpaceOrControl(const QString& text)
 {
-    for (const QChar c : text)
-        if (c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    return false;
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace() || IsControl(c); });
 }
 
 } // namespace
@@ -73,12 +76,7 @@ std::optional<TFtpServer> ParseFtpServer(const QString& host)
 
 bool IsSafeRemoteText(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    return true;
+    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), IsControl);
 }
 
 QString RemotePath(const TFtpAccount& account, const QString& name)

@@ -1,5 +1,6 @@
 #include "common/net/ftp_client.h"
 
+#include "common/flag_guard.h"
 #include "common/net/curl_event_loop.h"
 #include "common/net/ftp_address.h"
 #include "common/net/ftp_transfer.h"
@@ -102,21 +103,21 @@ TTarget TargetOf(const TFtpAccount& account, const QStringList& remoteNames)
     return {*server, {}};
 }
 
-// Marks the client busy while an operation runs.
-class TBusy {
-public:
-    explicit TBusy(bool& busy) : busy_(busy) { busy_ = true; }
-    ~TBusy() { busy_ = false; }
-    TBusy(const TBusy&) = delete;
-    TBusy& operator=(const TBusy&) = delete;
-
-private:
-    bool& busy_;
-};
-
 QString AlreadyBusy()
 {
     return QStringLiteral("une opération FTP est déjà en cours");
+}
+
+// A file is written under this name first, then renamed over its own.
+QString TemporaryName(const QString& name)
+{
+    return name + QStringLiteral(".tmp");
+}
+
+// The commands that put the written file in the place of the old one.
+QList<QByteArray> RenameOver(const QString& temporary, const QString& path)
+{
+    return {"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8()};
 }
 
 QString ProbeName()
@@ -149,7 +150,7 @@ TFtpResult TFtpClient::Upload(const TFtpAccount& account, const QList<TFtpUpload
         return Failed(TFtpFailure::Transfer, AlreadyBusy());
     QStringList names;
     for (const TFtpUpload& file : files)
-        names << file.RemoteName << file.RemoteName + QStringLiteral(".tmp");
+        names << file.RemoteName << TemporaryName(file.RemoteName);
     const TTarget target = TargetOf(account, names);
     if (!target.Refusal.Ok())
         return target.Refusal;
@@ -160,16 +161,16 @@ TFtpResult TFtpClient::Upload(const TFtpAccount& account, const QList<TFtpUpload
         if (!sources.back()->open(QIODevice::ReadOnly))
             return Failed(TFtpFailure::LocalFile, sources.back()->errorString());
     }
-    const TBusy busy(busy_);
+    const TFlagGuard busy(busy_);
     TCurlEventLoop loop;
     TFtpTransfer transfer(account, timeouts_);
     TFtpResult result;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString path = RemotePath(account, files[i].RemoteName);
-        const QString temporary = path + QStringLiteral(".tmp");
+        const QString temporary = TemporaryName(path);
         transfer.Aim(FtpUrl(target.Server, temporary));
         transfer.Send(*sources[static_cast<size_t>(i)]);
-        transfer.Then({"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8()});
+        transfer.Then(RenameOver(temporary, path));
         result = ResultOf(transfer.Run(loop), TStep::Upload, transfer);
         if (!result.Ok())
             return result;
@@ -185,7 +186,7 @@ TFtpResult TFtpClient::Download(const TFtpAccount& account, const QString& remot
     const TTarget target = TargetOf(account, {remoteName});
     if (!target.Refusal.Ok())
         return target.Refusal;
-    const TBusy busy(busy_);
+    const TFlagGuard busy(busy_);
     TCurlEventLoop loop;
     TFtpTransfer transfer(account, timeouts_);
     transfer.Aim(FtpUrl(target.Server, RemotePath(account, remoteName)));
@@ -204,23 +205,23 @@ TFtpConnectionReport TFtpClient::TestConnection(const TFtpAccount& account)
         return report;
     }
     const QString name = ProbeName();
-    const TTarget target = TargetOf(account, {name, name + QStringLiteral(".tmp")});
+    const TTarget target = TargetOf(account, {name, TemporaryName(name)});
     if (!target.Refusal.Ok()) {
         report.Result = target.Refusal;
         return report;
     }
-    const TBusy busy(busy_);
+    const TFlagGuard busy(busy_);
     TCurlEventLoop loop;
     // The probe goes the way of an upload: written under a temporary name, renamed, then deleted.
     const QString path = RemotePath(account, name);
-    const QString temporary = path + QStringLiteral(".tmp");
+    const QString temporary = TemporaryName(path);
     QByteArray probeBytes("Velmo\r\n");
     QBuffer probe(&probeBytes);
     probe.open(QIODevice::ReadOnly);
     TFtpTransfer transfer(account, timeouts_);
     transfer.Aim(FtpUrl(target.Server, temporary));
     transfer.Send(probe);
-    transfer.Then({"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8(), "DELE " + path.toUtf8()});
+    transfer.Then(RenameOver(temporary, path) << "DELE " + path.toUtf8());
     const CURLcode code = transfer.Run(loop);
     report.Result = ResultOf(code, TStep::Probe, transfer);
     report.Reached = transfer.Reached();

@@ -1,7 +1,7 @@
 // The contact's fields: changes, postal codes, telephone numbers, adding, deleting and saving.
 #include "contacts/ui/contacts_page.h"
 
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "common/ui/message_box.h"
 #include "contacts/contact_rules.h"
 #include "contacts/ui/contacts_grid_model.h"

@@ -1,7 +1,7 @@
 // The contacts tab at start and close, its grid and its search.
 #include "contacts/ui/contacts_page.h"
 
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "common/ui/message_box.h"
 #include "contacts/contact_columns.h"
 #include "contacts/contact_rules.h"

@@ -2,7 +2,7 @@
 
 #include "app/dates/uni_dates.h"
 #include "app/french_names.h"
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "app/time_formats.h"
 #include "astro/errors.h"
 #include "astro/hebrew.h"

@@ -1,6 +1,6 @@
 #include "events/ui/celebrations_page.h"
 
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "common/ui/anchors.h"
 #include "events/day_celebrations.h"
 #include "events/event_lines.h"

@@ -1,7 +1,7 @@
 // The day view's refresh: its order, its Updating guard and its silent refusal of impossible days,
 // with each page's part played by a recorder.
 #include "app/shell/day_view_controller.h"
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "common/errors/error.h"
 
 #include <gtest/gtest.h>
