@@ -42,7 +42,7 @@ TFormMain::TSecretStoreHook& SecretStoreHook()
 
 void Inform(const QString& text)
 {
-    MsgBox(text, MB_OK | MB_ICONINFORMATION, QStringLiteral("Velmo"));
+    MsgBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -139,8 +139,7 @@ void TFormMain::ButtonTestFTPClick()
         const TCaptionWords caption(this, QStringLiteral(" - Test de la connexion"));
         report = Panel0->IdFTP->TestConnection(Panel0->FtpAccount());
     }
-    MsgBox(ConnectionReportText(report), MB_OK | (report.Result.Ok() ? MB_ICONINFORMATION : MB_ICONERROR),
-           QStringLiteral("Velmo"));
+    MsgBox(ConnectionReportText(report), MB_OK | (report.Result.Ok() ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 } // namespace velmo

@@ -30,7 +30,7 @@ TFtpAccount ContactsPage::FtpAccount() const
     const TIni& ini = *state_.Settings;
     TFtpAccount account;
     account.Host = ini.GetS(QStringLiteral("URL"), QString());
-    account.Folder = ini.GetS(QStringLiteral("Folder"), QStringLiteral("/"));
+    account.Folder = ini.GetS(QStringLiteral("Folder"), QString()); // the client reads "" as "/"
     account.Login = ini.GetS(QStringLiteral("Login"), QString());
     account.Password = state_.FtpPassword;
     account.RequireTls = ini.GetB(QStringLiteral("RequireTLS"), false);
@@ -49,8 +49,7 @@ bool ContactsPage::SaveToFTP()
     }
     if (!result.Ok()) {
         // The button stays enabled: the changes are still to be sent.
-        MsgBox(QStringLiteral("Envoi par FTP impossible\n\n") + FtpFailureText(result), MB_OK | MB_ICONINFORMATION,
-               QStringLiteral("Velmo"));
+        MsgBox(QStringLiteral("Envoi par FTP impossible\n\n") + FtpFailureText(result), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     ButtonFTPSave->setEnabled(false);
@@ -86,8 +85,7 @@ bool ContactsPage::FtpCloseQuery()
 {
     if (!contacts_ || !state_.UseFTP || !ButtonFTPSave->isEnabled())
         return true;
-    const int answer = MsgBox(QStringLiteral("Sauvegarder la liste des contacts via FTP ?"), MB_YESNOCANCEL,
-                              QStringLiteral("Velmo"));
+    const int answer = MsgBox(QStringLiteral("Sauvegarder la liste des contacts via FTP ?"), MB_YESNOCANCEL);
     if (answer == IDCANCEL || !SaveTable())
         return false;
     if (answer == IDYES) {
@@ -111,7 +109,7 @@ void ContactsPage::MergeLists()
         QString message = QStringLiteral("Le fichier distant est inaccessible ou vide. Les données locales seront utilisées");
         if (!fetched.Ok())
             message += QStringLiteral("\n\n") + FtpFailureText(fetched);
-        MsgBox(message, MB_OK | MB_ICONINFORMATION, QStringLiteral("Velmo"));
+        MsgBox(message, MB_OK | MB_ICONINFORMATION);
         return;
     }
     QStringList lines = contacts_->Lines;
