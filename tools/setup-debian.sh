@@ -10,9 +10,9 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build python3 qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-  libcurl4-openssl-dev qtkeychain-qt6-dev
+  libcurl4-openssl-dev qtkeychain-qt6-dev libical-dev libxlsxwriter-dev
   # tests: the FTP servers (plain and TLS) and a private message bus
-  libgtest-dev poppler-utils python3-pyftpdlib vsftpd openssl dbus-daemon
+  libgtest-dev poppler-utils python3-pyftpdlib python3-openpyxl vsftpd openssl dbus-daemon
   # the program: Qt's own texts in French, the window and printing fonts
   qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )

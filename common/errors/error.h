@@ -40,6 +40,9 @@ enum class TErrorCode {
     // and its code, "U+20AC"; the token of the file's escapes).
     FieldCharacterNotStorable,
     FieldHoldsEscapeToken,
+    // The agenda (values: what is wrong, in French; the export's file name and the reason).
+    CalendarUnreadable,
+    ExportFailed,
     // Desktop and printer.
     NoNotificationArea,
     UnknownTab, // values: the stored tab number

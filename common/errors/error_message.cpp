@@ -56,6 +56,10 @@ const char* Pattern(TErrorCode code)
     case TErrorCode::FieldHoldsEscapeToken:
         return "Le texte « {0} » est réservé à l'enregistrement du carnet d'adresses : il ne peut pas être "
                "saisi.";
+    case TErrorCode::CalendarUnreadable:
+        return "Calendrier iCalendar illisible : {0}";
+    case TErrorCode::ExportFailed:
+        return "Export impossible : {0}\r\n{1}";
     case TErrorCode::NoNotificationArea:
         return "Zone de notification indisponible";
     case TErrorCode::UnknownTab:

@@ -1,0 +1,28 @@
+#pragma once
+// Exports of the agenda's occurrences as a list: for each one a heading "Rendez-vous n° %d" and the
+// rows "Sujet", "Lieu", "Description", "Toute la journée", "Début", "Fin" and "Etat".
+#include "agenda/appointment.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velmo {
+
+enum class TExportKind { Workbook, Html, Text, Xml };
+
+// The file name with its extension replaced by the kind's one ("xlsx", "html", "txt", "xml"),
+// added when it has none: "agenda.txt" becomes "agenda.xlsx" for the workbook.
+QString ExportFileName(const QString& chosenName, TExportKind kind);
+
+// The rows of one occurrence: label and value, in the order above ("Oui"/"Non", the dates as
+// "14/12/2026 09:30", the availability as "Libre", "Variable", "Occupé" or "Sorti").
+QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence);
+QString AvailabilityCaption(TAvailability state);
+
+// Writes the occurrences, numbered from 1, to path (whose extension the caller chose) through a
+// new file renamed over the old one. Throws EVelmoError (ExportFailed, values: the file name and
+// the French reason) when the file cannot be written.
+void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path);
+
+} // namespace velmo

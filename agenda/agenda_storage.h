@@ -1,0 +1,65 @@
+#pragma once
+// The agenda's appointments, in memory: single appointments, series with their deleted
+// occurrences, and the occurrences the user changed alone. It lists the occurrences between two
+// instants (series expanded with libical's recurrence rules, the deleted occurrences left out,
+// the changed ones put in their place) and tells its owner after every change.
+#include "agenda/appointment.h"
+
+#include <QList>
+#include <QTimeZone>
+#include <functional>
+
+namespace velmo {
+
+class TAgendaStorage {
+public:
+    // zone: the agenda's own time zone, in which the user enters times.
+    explicit TAgendaStorage(const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+    const QTimeZone& Zone() const { return zone_; }
+    // Every stored appointment: single ones, series and overridden occurrences, in storage order.
+    const QList<TAppointment>& Appointments() const { return items_; }
+    // The stored appointment of that Uid and RecurrenceId (invalid: the series or the single
+    // appointment), or nullptr.
+    const TAppointment* Find(const QString& uid, const QDateTime& recurrenceId = QDateTime()) const;
+
+    // Replaces everything (loading a file). Does not call the change callback.
+    void Assign(QList<TAppointment> appointments);
+    // Adds an appointment, a series or an overridden occurrence; an empty or already used Uid of
+    // a single appointment or series is replaced by a new one. Returns the Uid kept.
+    QString Add(TAppointment appointment);
+    // Replaces the stored appointment of the same Uid and RecurrenceId. When a series changes its
+    // recurrence, start or time zone, its overridden occurrences and exceptions that no longer
+    // fall on one of its dates are dropped.
+    void Replace(const TAppointment& appointment);
+    // Removes a series (with its overridden occurrences) or a single appointment.
+    void Remove(const QString& uid);
+    // Removes one occurrence of a series: its original start becomes an exception, and its
+    // override, if any, goes.
+    void RemoveOccurrence(const QString& uid, const QDateTime& recurrenceId);
+    // Changes one occurrence alone: the override is added or replaced (its RecurrenceId names the
+    // occurrence, its Uid the series).
+    void SetOccurrence(const TAppointment& occurrence);
+
+    // The occurrences that overlap [from, to): Start < to and End > from, or Start in [from, to)
+    // for an appointment without duration. Ordered by start, then by storage order.
+    QList<TOccurrence> Occurrences(const QDateTime& from, const QDateTime& to) const;
+    // The original starts of a series' occurrences in [from, to), exceptions left out.
+    QList<QDateTime> SeriesStarts(const TAppointment& series, const QDateTime& from, const QDateTime& to) const;
+
+    // Called after every change made through Add, Replace, Remove, RemoveOccurrence and
+    // SetOccurrence.
+    void SetChangeCallback(std::function<void()> callback) { changed_ = std::move(callback); }
+
+private:
+    void Changed();
+
+    QTimeZone zone_;
+    QList<TAppointment> items_;
+    std::function<void()> changed_;
+};
+
+// A new unique identifier for an appointment ("…@velmo").
+QString NewAppointmentUid();
+
+} // namespace velmo

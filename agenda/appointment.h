@@ -1,0 +1,71 @@
+#pragma once
+// An appointment of the agenda, as the storage keeps it and the views, the editor, the alarms and
+// the exports read it. Times are wall-clock times: each QDateTime carries its time zone (the
+// agenda's own zone for what the user enters; an imported appointment may keep another one), so
+// that a weekly 10:00 stays 10:00 across the change of summer time.
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+namespace velmo {
+
+// A label's colour as 0xRRGGBB (the models keep to Qt Core; the views make a QColor of it).
+using TRgb = quint32;
+
+// How the appointment shows the user's time: "Libre", "Variable", "Occupé", "Sorti".
+enum class TAvailability { Free, Tentative, Busy, OutOfOffice };
+
+enum class TRecurrenceKind { None, Daily, Weekly, Monthly, Yearly };
+enum class TRecurrenceEnd { Never, AfterCount, OnDate };
+
+struct TRecurrence {
+    TRecurrenceKind Kind = TRecurrenceKind::None;
+    int Interval = 1; // every Interval days, weeks, months or years
+    // Weekly: the days of the week (Qt::Monday = 1 … Qt::Sunday = 7), in increasing order; empty
+    // means the start's own day. Monthly and yearly repeat the start's day of the month.
+    QList<int> WeekDays;
+    TRecurrenceEnd End = TRecurrenceEnd::Never;
+    int Count = 0; // AfterCount: the number of occurrences, the first included
+    QDate Until;   // OnDate: the last day on which an occurrence may start
+
+    bool operator==(const TRecurrence&) const = default;
+};
+
+struct TAppointment {
+    QString Uid;      // unique in the storage; an overridden occurrence shares its series' Uid
+    QString Caption;  // "Sujet"
+    QString Location; // "Lieu"
+    QString Message;  // the notes
+    QDateTime Start;
+    QDateTime End; // after Start, or equal to it; an all-day appointment ends at 00:00 of the day after
+    bool AllDay = false;
+    // The alarm choice, kept as its colour (alarm_labels.h); none is "Aucune alarme".
+    std::optional<TRgb> LabelColor;
+    TAvailability State = TAvailability::Busy;
+    TRecurrence Recurrence;
+    // Series only: the original starts of the occurrences the user deleted.
+    QList<QDateTime> Exceptions;
+    // An overridden occurrence: the original start of the occurrence it replaces (invalid for a
+    // series or a single appointment). It has no recurrence of its own.
+    QDateTime RecurrenceId;
+
+    bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None; }
+    bool IsOverride() const { return RecurrenceId.isValid(); }
+    bool operator==(const TAppointment&) const = default;
+};
+
+// One occurrence between two instants: a single appointment, one date of a series, or an
+// overridden occurrence. Item holds the fields with Start and End of this occurrence.
+struct TOccurrence {
+    TAppointment Item;
+    // The occurrence's original start in its series (invalid for a single appointment): with
+    // Item.Uid it names the occurrence for the editor ("Cette occurrence") and for the alarms.
+    QDateTime RecurrenceId;
+
+    bool IsOfSeries() const { return RecurrenceId.isValid(); }
+};
+
+} // namespace velmo
