@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include "agenda/ui/agenda_page.h"
 #include "app/ui/parameters_page.h"
 #include "common/system/clock_setter.h"
 #include "common/system/secret_store.h"
@@ -7,6 +8,7 @@
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"
 #include "events/ui/celebrations_page.h"
+#include "events/ui/unit_alarm.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -67,6 +69,9 @@ void TFormMain::BuildWindow()
 
     anchors_ = new TAnchors(this, DesignClient);
     BuildTabs();
+    alarmWindow_ = std::make_unique<TFormAlarm>();
+    FormAlarm = alarmWindow_.get();
+    Panel3->SetAlarmPresenter([this](const TAlarmNotice& notice) { ShowAgendaAlarm(notice); });
 
     PanelVelmo = new DayPanel(state_, dayView_, this);
     PanelVelmo->setObjectName(QStringLiteral("PanelVelmo"));

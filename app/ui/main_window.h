@@ -20,12 +20,15 @@ class QTimer;
 
 namespace velmo {
 
+class AgendaPage;
 class CelebrationsPage;
 class ContactsPage;
 class DayPanel;
 class EphemerisPage;
 class ParametersPage;
 class TAnchors;
+class TFormAlarm;
+struct TAlarmNotice;
 class TClockSetter;
 class TSecretStore;
 class TTrayIcon;
@@ -63,6 +66,8 @@ public:
     void Agrandir1Click();
     void Quitter1Click();
     void FormCloseQuery(bool& CanClose);
+    // An alarm of the agenda: the window comes back and the alarm window shows it, modally.
+    void ShowAgendaAlarm(const TAlarmNotice& notice);
 
     // Chooses the word-processor program; tests replace it (an empty hook restores the file dialog).
     using TOpenDialogHook = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
@@ -84,7 +89,7 @@ public:
     QRadioButton* Radio3;
     QRadioButton* Radio4;
     ContactsPage* Panel0;
-    QFrame* Panel3;
+    AgendaPage* Panel3;
     DayPanel* PanelVelmo;
     QFrame* PanelMain;
     EphemerisPage* Panel1;
@@ -98,6 +103,7 @@ public:
     QMenu* PopupMenu1;
     QAction* Agrandir1;
     QAction* Quitter1;
+    TFormAlarm* FormAlarm;
 
 signals:
     // "Quitter" ended the program's use: the message loop is asked to stop.
@@ -126,6 +132,7 @@ private:
     TAnchors* anchors_ = nullptr;
     std::unique_ptr<TClockSetter> clock_;
     std::unique_ptr<TSecretStore> secrets_;
+    std::unique_ptr<TFormAlarm> alarmWindow_;
 };
 
 } // namespace velmo

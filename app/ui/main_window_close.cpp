@@ -1,6 +1,7 @@
 // The notification-area icon, its menu, the start timer and the close path of the main window.
 #include "app/ui/main_window.h"
 
+#include "agenda/ui/agenda_page.h"
 #include "app/ui/parameters_page.h"
 #include "app/ui/tray_icon.h"
 #include "common/ui/message_box.h"
@@ -83,9 +84,10 @@ void TFormMain::FormCloseQuery(bool& CanClose)
         return;
     }
     TimerStart->stop();
+    Panel3->SchedulerTimer->stop();
     SwatchTimer->stop();
     TimerTime->stop();
-    // The agenda module saves its storage here.
+    Panel3->CloseAgenda();
     state_.Settings.reset();
     Panel0->FreeContacts();
     state_.EventLines.clear();

@@ -2,6 +2,7 @@
 // its own message, and the sequence goes on with the next step.
 #include "app/ui/main_window.h"
 
+#include "agenda/ui/agenda_page.h"
 #include "app/dates/uni_dates.h"
 #include "app/location.h"
 #include "app/time_formats.h"
@@ -82,13 +83,15 @@ void TFormMain::FormCreate()
         Panel1->LoadPhasesPictures();
     });
     Guarded("Exception lors du chargement des contacts", [&] { Panel0->LoadContacts(); });
-    // The agenda's settings and storage load in this step too, once the agenda exists.
-    Guarded("Exception lors du chargement des paramètres de l'agenda", [&] { Panel0->LoadContactSettings(); });
+    Guarded("Exception lors du chargement des paramètres de l'agenda", [&] {
+        Panel0->LoadContactSettings();
+        Panel3->LoadAgendaSettings();
+    });
 
-    // 19. The agenda's reminder timer starts here too, once the agenda exists.
     TimerStart->start();
     TimerTime->start();
     SwatchTimer->start();
+    Panel3->SchedulerTimer->start();
 }
 
 } // namespace velmo

@@ -1,6 +1,7 @@
 // The five tabs of the main window and the help button.
 #include "app/ui/main_window.h"
 
+#include "agenda/ui/agenda_page.h"
 #include "app/ui/parameters_page.h"
 #include "common/ui/anchors.h"
 #include "common/ui/shell_open.h"
@@ -46,11 +47,9 @@ void TFormMain::BuildTabs()
 
     Panel0 = new ContactsPage(state_, this);
     Panel0->setGeometry(12, 44, 745, 501);
-    // The agenda module fills this frame.
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3 = new AgendaPage(state_, this);
     Panel3->setGeometry(12, 44, 745, 499);
-    for (QFrame* frame : {static_cast<QFrame*>(Panel0), Panel3}) {
+    for (QFrame* frame : {static_cast<QFrame*>(Panel0), static_cast<QFrame*>(Panel3)}) {
         frame->setFrameShape(QFrame::StyledPanel);
         frame->hide();
         anchors_->Add(frame, akAll);

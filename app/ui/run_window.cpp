@@ -6,7 +6,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_french_texts.h"
 #include "app/ui/start_failure.h"
-#include "events/ui/unit_alarm.h"
 
 #include <QFileInfo>
 
@@ -62,7 +61,6 @@ int RunWindow(int argc, char** argv)
     }
     app.setWindowIcon(VelmoIcon());
     QObject::connect(mainWindow.get(), &TFormMain::QuitPosted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    auto alarm = std::make_unique<TFormAlarm>();
     return app.exec();
 }
 

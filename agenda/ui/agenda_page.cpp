@@ -1,0 +1,208 @@
+// The agenda tab: its bar, the scheduler, the loading and saving of the storage, the search.
+#include "agenda/ui/agenda_page.h"
+
+#include "agenda/agenda_file.h"
+#include "agenda/agenda_search.h"
+#include "agenda/ui/scheduler.h"
+#include "common/ui/message_box.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velmo {
+namespace {
+
+// Changes are written this long after the last one, so that a drag writes once.
+constexpr int SaveDelayMs = 1500;
+constexpr int FoundListRows = 8;
+
+} // namespace
+
+AgendaPage::AgendaPage(AppState& state, QWidget* parent)
+    : QFrame(parent), state_(state), clock_([] { return QDateTime::currentDateTime(); })
+{
+    setObjectName(QStringLiteral("Panel3"));
+    BuildBar();
+    Scheduler = new TScheduler(storage_, this);
+    Scheduler->setObjectName(QStringLiteral("Scheduler"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel6);
+    layout->addWidget(Scheduler, 1);
+
+    FoundList = new QListWidget(this);
+    FoundList->setObjectName(QStringLiteral("FoundList"));
+    FoundList->hide();
+    connect(FoundList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { FoundItemClick(FoundList->row(item)); });
+    connect(FoundList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FoundItemClick(FoundList->row(item)); });
+
+    SchedulerTimer = new QTimer(this);
+    SchedulerTimer->setInterval(1000);
+    connect(SchedulerTimer, &QTimer::timeout, this, &AgendaPage::SchedulerTimerTimer);
+    SaveTimer = new QTimer(this);
+    SaveTimer->setSingleShot(true);
+    SaveTimer->setInterval(SaveDelayMs);
+    connect(SaveTimer, &QTimer::timeout, this, &AgendaPage::SaveAgenda);
+    storage_.SetChangeCallback([this] { StorageChange(); });
+}
+
+AgendaPage::~AgendaPage() = default;
+
+void AgendaPage::BuildBar()
+{
+    Panel6 = new QFrame(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel6->setFixedHeight(41);
+    Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel6->setLineWidth(2);
+
+    ComboStyle = new QComboBox(Panel6);
+    ComboStyle->setObjectName(QStringLiteral("ComboStyle"));
+    ComboStyle->addItems({QStringLiteral("Style plat"), QStringLiteral("Style normal"), QStringLiteral("Style relief"),
+                          QStringLiteral("Style XP")});
+    ComboStyle->setGeometry(12, 10, 93, 21);
+    connect(ComboStyle, &QComboBox::activated, this, &AgendaPage::ComboStyleChange);
+
+    CheckBoxNative = new QCheckBox(QStringLiteral("Style natif"), Panel6);
+    CheckBoxNative->setObjectName(QStringLiteral("CheckBoxNative"));
+    CheckBoxNative->move(112, 12);
+    CheckBoxNative->adjustSize();
+    connect(CheckBoxNative, &QCheckBox::toggled, this, &AgendaPage::CheckBoxNativeClick);
+
+    ComboExport = new QComboBox(Panel6);
+    ComboExport->setObjectName(QStringLiteral("ComboExport"));
+    ComboExport->addItems({QStringLiteral("Import / Export"), QStringLiteral("Import Outlook"),
+                           QStringLiteral("Export Outlook"), QStringLiteral("Export Excel"), QStringLiteral("Export HTML"),
+                           QStringLiteral("Export Texte"), QStringLiteral("Export XML"),
+                           QStringLiteral("Import iCalendar"), QStringLiteral("Export iCalendar")});
+    ComboExport->setGeometry(252, 10, 113, 21);
+    connect(ComboExport, &QComboBox::activated, this, &AgendaPage::ComboExportChange);
+
+    EFind = new QLineEdit(Panel6);
+    EFind->setObjectName(QStringLiteral("EFind"));
+    EFind->setPlaceholderText(QStringLiteral("Rechercher un rendez-vous"));
+    EFind->setClearButtonEnabled(true);
+    EFind->setGeometry(380, 10, 220, 21);
+    connect(EFind, &QLineEdit::textChanged, this, &AgendaPage::EFindChange);
+}
+
+QString AgendaPage::StoragePath() const
+{
+    return state_.DataPath(QStringLiteral("scheduler.dat"));
+}
+
+QDateTime AgendaPage::Now() const
+{
+    return clock_();
+}
+
+void AgendaPage::LoadAgendaSettings()
+{
+    TIni& ini = *state_.Settings;
+    const int style = ini.GetI(QStringLiteral("SchedulerStyle"), 0);
+    ComboStyle->setCurrentIndex(style >= 0 && style < ComboStyle->count() ? style : 0);
+    ComboStyleChange();
+    CheckBoxNative->setChecked(ini.GetB(QStringLiteral("NativeStyle"), false));
+    CheckBoxNativeClick();
+
+    const QDateTime covered = QDateTime::fromString(ini.GetS(QStringLiteral("AlarmsCoveredUntil"), QString()), Qt::ISODate);
+    if (covered.isValid())
+        alarms_.CoveredUntil(covered);
+
+    saveRefused_ = true;
+    const TAgendaLoad load = LoadAgendaFile(StoragePath(), storage_.Zone());
+    saveRefused_ = false;
+    storage_.Assign(load.Appointments);
+    Scheduler->StorageChanged();
+    if (!load.SetAsidePath.isEmpty())
+        MsgBox(QStringLiteral("L'agenda « scheduler.dat » n'a pas pu être lu : %1\r\nIl a été mis de côté sous le nom "
+                              "« %2 » et l'agenda commence vide.")
+                   .arg(load.Problem, QFileInfo(load.SetAsidePath).fileName()),
+               MB_OK | MB_ICONERROR);
+}
+
+void AgendaPage::StorageChange()
+{
+    unsaved_ = true;
+    Scheduler->StorageChanged();
+    SaveTimer->start();
+    if (!EFind->text().isEmpty())
+        EFindChange();
+}
+
+void AgendaPage::SaveAgenda()
+{
+    SaveTimer->stop();
+    if (saveRefused_) {
+        if (unsaved_ && !refusalShown_) {
+            refusalShown_ = true;
+            MsgBox(QStringLiteral("Les modifications de l'agenda ne peuvent pas être enregistrées : le fichier "
+                                  "« scheduler.dat » n'a pas pu être lu au démarrage, il n'est pas remplacé."),
+                   MB_OK | MB_ICONERROR);
+        }
+        return;
+    }
+    try {
+        SaveAgendaFile(StoragePath(), storage_.Appointments());
+        unsaved_ = false;
+    } catch (const std::exception& error) {
+        MsgBox(QStringLiteral("L'agenda n'a pas été enregistré.\r\n") + ErrorText(error), MB_OK | MB_ICONERROR);
+    }
+}
+
+void AgendaPage::ComboStyleChange()
+{
+    Scheduler->SetLook(static_cast<TSchedulerLook>(ComboStyle->currentIndex()));
+    state_.Settings->SetI(QStringLiteral("SchedulerStyle"), ComboStyle->currentIndex());
+}
+
+void AgendaPage::CheckBoxNativeClick()
+{
+    Scheduler->SetNativeStyle(CheckBoxNative->isChecked());
+    state_.Settings->SetB(QStringLiteral("NativeStyle"), CheckBoxNative->isChecked());
+}
+
+void AgendaPage::EFindChange()
+{
+    FoundList->clear();
+    foundDates_.clear();
+    const QList<TSearchHit> hits = SearchAppointments(storage_, EFind->text(), Now());
+    for (const TSearchHit& hit : hits) {
+        const TAppointment& item = hit.Appointment;
+        const QDateTime shown = hit.Shown.toTimeZone(storage_.Zone());
+        QString line = shown.toString(item.AllDay ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy HH:mm")) +
+                       QStringLiteral("  ") + (item.Caption.isEmpty() ? QStringLiteral("(sans objet)") : item.Caption);
+        if (!item.Location.isEmpty())
+            line += QStringLiteral(" (") + item.Location + QLatin1Char(')');
+        if (item.IsRecurring())
+            line += QStringLiteral(" – périodique");
+        FoundList->addItem(line);
+        foundDates_.append(shown);
+    }
+    if (hits.isEmpty()) {
+        FoundList->hide();
+        return;
+    }
+    const QRect field = EFind->geometry();
+    const int rows = std::min(FoundListRows, int(hits.size()));
+    FoundList->setGeometry(field.left(), Panel6->height(), std::max(field.width(), 320),
+                           rows * FoundList->sizeHintForRow(0) + 2 * FoundList->frameWidth());
+    FoundList->show();
+    FoundList->raise();
+}
+
+void AgendaPage::FoundItemClick(int row)
+{
+    if (row < 0 || row >= foundDates_.size())
+        return;
+    Scheduler->GoToDate(foundDates_[row].date());
+    FoundList->hide();
+}
+
+} // namespace velmo

@@ -1,0 +1,58 @@
+// The alarms of the agenda tab: a check each second, the due alarms handed to the window one after
+// the other.
+#include "agenda/ui/agenda_page.h"
+
+#include <QTime>
+#include <QTimer>
+
+namespace velmo {
+
+void AgendaPage::SchedulerTimerTimer()
+{
+    QDateTime minute = Now();
+    minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    // Every new minute is checked, also when no tick fell on its second 0.
+    if (minute == lastTickMinute_)
+        return;
+    lastTickMinute_ = minute;
+    CheckAgendaAlarms(minute);
+}
+
+void AgendaPage::CheckAgendaAlarms(const QDateTime& minute)
+{
+    const QList<TDueAlarm> due = alarms_.Check(minute, catchUpSeconds_);
+    catchUpSeconds_ = TAgendaAlarms::DefaultCatchUpSeconds;
+    if (due.isEmpty())
+        return;
+    alarmQueue_.append(due);
+    RecordCoveredMinute();
+    ShowQueuedAlarms();
+}
+
+void AgendaPage::ShowQueuedAlarms()
+{
+    // The alarm window is modal and the timer goes on meanwhile: later alarms wait their turn.
+    if (presenting_ || !presentAlarm_)
+        return;
+    presenting_ = true;
+    while (!alarmQueue_.isEmpty()) {
+        const TDueAlarm alarm = alarmQueue_.takeFirst();
+        presentAlarm_(AlarmNotice(alarm, Now()));
+    }
+    presenting_ = false;
+}
+
+void AgendaPage::CloseAgenda()
+{
+    SchedulerTimer->stop();
+    SaveAgenda();
+    RecordCoveredMinute();
+}
+
+void AgendaPage::RecordCoveredMinute()
+{
+    if (state_.Settings && alarms_.LastCovered().isValid())
+        state_.Settings->SetS(QStringLiteral("AlarmsCoveredUntil"), alarms_.LastCovered().toString(Qt::ISODate));
+}
+
+} // namespace velmo

@@ -1,0 +1,128 @@
+// The import and export list of the agenda tab.
+#include "agenda/ui/agenda_page.h"
+
+#include "agenda/agenda_export.h"
+#include "agenda/icalendar_file.h"
+#include "agenda/ui/scheduler.h"
+#include "common/file_bytes.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/message_box.h"
+
+#include <QComboBox>
+#include <QHash>
+
+namespace velmo {
+namespace {
+
+enum TExchangeEntry {
+    ceNone,
+    ceImportOutlook,
+    ceExportOutlook,
+    ceExportExcel,
+    ceExportHtml,
+    ceExportText,
+    ceExportXml,
+    ceImportICalendar,
+    ceExportICalendar,
+};
+
+QString WithICalendarExtension(const QString& name)
+{
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? name.left(dot) : name;
+    return stem + QStringLiteral(".ics");
+}
+
+} // namespace
+
+void AgendaPage::ComboExportChange()
+{
+    const int entry = ComboExport->currentIndex();
+    const QString title = ComboExport->currentText() + QStringLiteral(" (ne pas saisir d'extension)");
+    // The list is a menu: it shows its first entry again whatever the choice gives.
+    ComboExport->setCurrentIndex(ceNone);
+    switch (entry) {
+    case ceNone:
+        return;
+    case ceImportOutlook:
+    case ceExportOutlook:
+        MsgBox(QStringLiteral("Outlook n'est pas correctement installé sur cet ordinateur"), MB_OK | MB_ICONINFORMATION,
+               QStringLiteral("Velmo"));
+        return;
+    case ceExportExcel:
+    case ceExportHtml:
+    case ceExportText:
+    case ceExportXml:
+        ExportList(entry, title);
+        return;
+    case ceImportICalendar:
+        ImportICalendar();
+        return;
+    case ceExportICalendar:
+        ExportICalendar(title);
+        return;
+    }
+}
+
+void AgendaPage::ExportList(int entry, const QString& title)
+{
+    const QString chosen = GetSaveFileName(this, title, state_.ProgramFolder, QString());
+    if (chosen.isEmpty())
+        return;
+    static const QHash<int, TExportKind> kinds{{ceExportExcel, TExportKind::Workbook},
+                                               {ceExportHtml, TExportKind::Html},
+                                               {ceExportText, TExportKind::Text},
+                                               {ceExportXml, TExportKind::Xml}};
+    const TExportKind kind = kinds.value(entry);
+    // The appointments of the months the navigator shows.
+    const QDateTime from = Scheduler->NavigatorFirstDay().startOfDay(storage_.Zone());
+    const QDateTime to = Scheduler->NavigatorLastDay().addDays(1).startOfDay(storage_.Zone());
+    try {
+        ExportOccurrences(storage_.Occurrences(from, to), kind, ExportFileName(chosen, kind));
+    } catch (const std::exception& error) {
+        MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
+    }
+}
+
+void AgendaPage::ExportICalendar(const QString& title)
+{
+    const QString chosen = GetSaveFileName(this, title, state_.ProgramFolder, QString());
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithICalendarExtension(chosen);
+    try {
+        ReplaceFileBytes(path, WriteICalendar(storage_.Appointments()));
+    } catch (const std::exception& error) {
+        MsgBox(QStringLiteral("Export impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
+    }
+}
+
+void AgendaPage::ImportICalendar()
+{
+    const QString path = GetOpenFileName(this, QStringLiteral("Import iCalendar"), state_.ProgramFolder,
+                                         QStringLiteral("Calendriers iCalendar (*.ics *.ical *.ifb);;Tous les fichiers (*)"));
+    if (path.isEmpty())
+        return;
+    QList<TAppointment> imported;
+    try {
+        imported = ReadICalendar(ReadFileBytes(path, MaxFileMegabytes * 4), storage_.Zone());
+    } catch (const std::exception& error) {
+        MsgBox(QStringLiteral("Import impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Series first, so that a series whose identifier was already used takes a new one that its
+    // changed occurrences follow.
+    QHash<QString, QString> newUids;
+    for (const TAppointment& item : imported)
+        if (!item.IsOverride())
+            newUids.insert(item.Uid, storage_.Add(item));
+    for (TAppointment item : imported)
+        if (item.IsOverride() && newUids.contains(item.Uid)) {
+            item.Uid = newUids.value(item.Uid);
+            storage_.SetOccurrence(item);
+        }
+    MsgBox(QStringLiteral("%1 rendez-vous importé(s).").arg(newUids.size()), MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace velmo

@@ -1,0 +1,145 @@
+// The alarms due in the minutes a check covers.
+#include "agenda/agenda_alarms.h"
+#include "agenda/alarm_labels.h"
+
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+QDateTime At(int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second), Paris);
+}
+
+int LabelNamed(const char* caption)
+{
+    const QList<TAlarmLabel>& labels = AlarmLabels();
+    for (int i = 0; i < labels.size(); ++i)
+        if (labels[i].Caption == QString::fromUtf8(caption))
+            return i;
+    return -1;
+}
+
+TAppointment Appointment(const QString& caption, const QDateTime& start, const char* label, bool allDay = false)
+{
+    TAppointment appointment;
+    appointment.Caption = caption;
+    appointment.Start = start;
+    appointment.End = allDay ? start.addDays(1) : start.addSecs(3600);
+    appointment.AllDay = allDay;
+    appointment.LabelColor = AlarmLabels()[LabelNamed(label)].Color;
+    return appointment;
+}
+
+QStringList Captions(const QList<TDueAlarm>& alarms)
+{
+    QStringList captions;
+    for (const TDueAlarm& alarm : alarms)
+        captions << alarm.Occurrence.Caption;
+    return captions;
+}
+
+struct AgendaAlarms : ::testing::Test {
+    TAgendaStorage storage{Paris};
+    TAgendaAlarms alarms{storage};
+};
+
+TEST_F(AgendaAlarms, EachAppointmentRingsInItsMinuteOnly)
+{
+    struct Case {
+        const char* label;
+        QDateTime start;
+        QDateTime rings;
+    } cases[] = {
+        {"30 min avant", At(14, 10, 0), At(14, 9, 30)},
+        {"à 8 h", At(14, 7, 0), At(14, 8, 0)},
+        {"30 min avant", At(15, 0, 10), At(14, 23, 40)},
+        {"A l'heure exacte", At(14, 16, 45), At(14, 16, 45)},
+    };
+    for (const Case& c : cases) {
+        TAgendaStorage storage(Paris);
+        storage.Add(Appointment(QStringLiteral("rdv"), c.start, c.label));
+        TAgendaAlarms alarms(storage);
+        EXPECT_TRUE(alarms.Check(c.rings.addSecs(-60)).isEmpty()) << c.label;
+        EXPECT_EQ(alarms.Check(c.rings).size(), 1) << c.label << " " << qPrintable(c.rings.toString());
+        EXPECT_TRUE(alarms.Check(c.rings.addSecs(60)).isEmpty()) << c.label;
+    }
+}
+
+TEST_F(AgendaAlarms, NoAlarmLabelNeverRings)
+{
+    storage.Add(Appointment(QStringLiteral("rdv"), At(14, 10, 0), "Aucune alarme"));
+    EXPECT_TRUE(alarms.Check(At(14, 10, 0)).isEmpty());
+}
+
+TEST_F(AgendaAlarms, ADailySeriesRingsEachDay)
+{
+    TAppointment series = Appointment(QStringLiteral("Pilule"), At(14, 21, 0), "A l'heure exacte");
+    series.Recurrence.Kind = TRecurrenceKind::Daily;
+    storage.Add(series);
+    for (int day = 14; day <= 17; ++day) {
+        const QList<TDueAlarm> due = alarms.Check(At(day, 21, 0));
+        ASSERT_EQ(due.size(), 1) << day;
+        EXPECT_EQ(due[0].Occurrence.Start, At(day, 21, 0));
+        EXPECT_EQ(due[0].RecurrenceId, At(day, 21, 0));
+    }
+}
+
+TEST_F(AgendaAlarms, ATickThatMissesTheMinuteStillRings)
+{
+    storage.Add(Appointment(QStringLiteral("rdv"), At(14, 10, 0), "30 min avant"));
+    alarms.Check(At(14, 9, 29));
+    EXPECT_EQ(Captions(alarms.Check(At(14, 9, 31, 1))), QStringList{"rdv"});
+}
+
+TEST_F(AgendaAlarms, TheClockSetBackDoesNotRingTwice)
+{
+    storage.Add(Appointment(QStringLiteral("rdv"), At(14, 10, 0), "30 min avant"));
+    EXPECT_EQ(alarms.Check(At(14, 9, 30)).size(), 1);
+    alarms.Check(At(14, 9, 45));
+    EXPECT_TRUE(alarms.Check(At(14, 9, 20)).isEmpty());
+    EXPECT_TRUE(alarms.Check(At(14, 9, 30)).isEmpty());
+    storage.Add(Appointment(QStringLiteral("ajouté"), At(14, 10, 1), "30 min avant"));
+    EXPECT_EQ(Captions(alarms.Check(At(14, 9, 31))), QStringList{"ajouté"});
+}
+
+TEST_F(AgendaAlarms, TwoAlarmsOfOneMinuteComeInOrder)
+{
+    storage.Add(Appointment(QStringLiteral("second"), At(14, 10, 0), "30 min avant"));
+    storage.Add(Appointment(QStringLiteral("premier"), At(14, 9, 30), "A l'heure exacte"));
+    storage.Add(Appointment(QStringLiteral("avant"), At(14, 9, 0), "A l'heure exacte"));
+    alarms.CoveredUntil(At(14, 8, 0));
+    EXPECT_EQ(Captions(alarms.Check(At(14, 9, 30))), (QStringList{"avant", "premier", "second"}));
+}
+
+TEST_F(AgendaAlarms, TheCatchUpIsBounded)
+{
+    storage.Add(Appointment(QStringLiteral("ancien"), At(13, 10, 0), "A l'heure exacte"));
+    storage.Add(Appointment(QStringLiteral("récent"), At(14, 8, 0), "A l'heure exacte"));
+    alarms.CoveredUntil(At(13, 0, 0));
+    EXPECT_EQ(Captions(alarms.Check(At(14, 9, 0))), QStringList{"récent"});
+}
+
+TEST(AlarmNotice, CaptionPlaceAndText)
+{
+    TDueAlarm timed{Appointment(QStringLiteral("Dentiste"), At(14, 9, 30), "A l'heure exacte"), {}, At(14, 9, 30)};
+    timed.Occurrence.Location = QStringLiteral("Lyon");
+    timed.Occurrence.Message = QStringLiteral("Apporter la radio");
+    const TAlarmNotice notice = AlarmNotice(timed, At(14, 9, 30));
+    EXPECT_EQ(notice.Caption, QStringLiteral("Alarme - Le 14 déc. à 09 h 30"));
+    EXPECT_EQ(notice.Title, QStringLiteral("Dentiste"));
+    EXPECT_EQ(notice.Place, QStringLiteral("Lieu : Lyon"));
+    EXPECT_EQ(notice.Message, QStringLiteral("Apporter la radio"));
+
+    const TDueAlarm allDay{Appointment(QStringLiteral("Fête"), At(15, 0, 0), "à 8 h", true), {}, At(15, 8, 0)};
+    EXPECT_EQ(AlarmNotice(allDay, At(15, 8, 0)).Caption, QStringLiteral("Alarme - Le 15 déc. 2026"));
+    EXPECT_TRUE(AlarmNotice(allDay, At(15, 8, 0)).Place.isEmpty());
+}
+
+} // namespace
+} // namespace velmo

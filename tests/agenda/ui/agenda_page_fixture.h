@@ -1,0 +1,82 @@
+#pragma once
+// An agenda tab on a temporary program folder, with scripted message boxes and file dialogs, a
+// clock of the test's own and a record of the alarms it hands over.
+#include "agenda/alarm_labels.h"
+#include "agenda/ui/agenda_page.h"
+#include "app/ini.h"
+#include "app/shell/app_state.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/message_box.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmo::testing {
+
+class AgendaPageFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMsgBoxHook([this](const QString& message, int, const QString&) {
+            messages << message;
+            return IDOK;
+        });
+        SetFileDialogHook([this](TFileDialogKind, const QString& caption, const QString&) {
+            dialogCaptions << caption;
+            return chosenFile;
+        });
+        state.ProgramFolder = Folder();
+        state.Settings = std::make_unique<TIni>(Folder() + QStringLiteral("velmo.ini"));
+    }
+
+    void TearDown() override
+    {
+        page.reset();
+        SetMsgBoxHook(nullptr);
+        SetFileDialogHook(nullptr);
+    }
+
+    QString Folder() const { return dir.path() + u'/'; }
+    QString StoragePath() const { return Folder() + QStringLiteral("scheduler.dat"); }
+
+    // Builds the tab and runs its start-up step.
+    AgendaPage& Open()
+    {
+        page = std::make_unique<AgendaPage>(state);
+        page->SetClock([this] { return now; });
+        page->SetAlarmPresenter([this](const TAlarmNotice& notice) { shown << notice.Caption + u'|' + notice.Title; });
+        page->resize(745, 499);
+        page->show();
+        page->LoadAgendaSettings();
+        return *page;
+    }
+
+    static QDateTime At(int day, int hour, int minute, int second = 0)
+    {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second), QTimeZone::systemTimeZone());
+    }
+
+    static TAppointment Appointment(const QString& caption, const QDateTime& start, int label = 0)
+    {
+        TAppointment appointment;
+        appointment.Caption = caption;
+        appointment.Start = start;
+        appointment.End = start.addSecs(3600);
+        appointment.LabelColor = AlarmLabels()[label].Color;
+        return appointment;
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    std::unique_ptr<AgendaPage> page;
+    QStringList messages;
+    QStringList dialogCaptions;
+    QString chosenFile;
+    QDateTime now = At(14, 8, 0);
+    QStringList shown;
+};
+
+} // namespace velmo::testing
