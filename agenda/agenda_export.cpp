@@ -1,0 +1,131 @@
+// The rows of an occurrence, the name of an export file, and the choice of the writer.
+#include "agenda/agenda_export.h"
+
+#include "agenda/export_formats.h"
+#include "common/file_bytes.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+const QString DateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm");
+
+QString Extension(TExportKind kind)
+{
+    switch (kind) {
+    case TExportKind::Workbook:
+        return QStringLiteral("xlsx");
+    case TExportKind::Html:
+        return QStringLiteral("html");
+    case TExportKind::Text:
+        return QStringLiteral("txt");
+    case TExportKind::Xml:
+        return QStringLiteral("xml");
+    }
+    return {};
+}
+
+// The last day an all-day appointment covers: its end is the start of the day after.
+QDate LastDay(const TAppointment& occurrence)
+{
+    const QDate last = occurrence.End.time() == QTime(0, 0) ? occurrence.End.date().addDays(-1) : occurrence.End.date();
+    return std::max(last, occurrence.Start.date());
+}
+
+// The notes with one kind of line break, "\n", whatever system wrote them.
+QString Notes(QString message)
+{
+    message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return message;
+}
+
+} // namespace
+
+QString ExportFileName(const QString& chosenName, TExportKind kind)
+{
+    const qsizetype nameStart = chosenName.lastIndexOf(QLatin1Char('/')) + 1;
+    // The dots that begin a hidden name are part of the name.
+    qsizetype stemStart = nameStart;
+    while (stemStart < chosenName.size() && chosenName[stemStart] == QLatin1Char('.'))
+        ++stemStart;
+    const qsizetype dot = chosenName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot >= stemStart ? chosenName.left(dot) : chosenName;
+    return base + QLatin1Char('.') + Extension(kind);
+}
+
+QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence)
+{
+    const bool allDay = occurrence.AllDay;
+    return {
+        {QStringLiteral("Sujet"), occurrence.Caption},
+        {QStringLiteral("Lieu"), occurrence.Location},
+        {QStringLiteral("Description"), Notes(occurrence.Message)},
+        {QStringLiteral("Toute la journée"), allDay ? QStringLiteral("Oui") : QStringLiteral("Non")},
+        {QStringLiteral("Début"),
+         allDay ? occurrence.Start.date().toString(DateFormat) : occurrence.Start.toString(DateTimeFormat)},
+        {QStringLiteral("Fin"),
+         allDay ? LastDay(occurrence).toString(DateFormat) : occurrence.End.toString(DateTimeFormat)},
+        {QStringLiteral("Etat"), AvailabilityCaption(occurrence.State)},
+    };
+}
+
+QString AvailabilityCaption(TAvailability state)
+{
+    switch (state) {
+    case TAvailability::Free:
+        return QStringLiteral("Libre");
+    case TAvailability::Tentative:
+        return QStringLiteral("Variable");
+    case TAvailability::Busy:
+        return QStringLiteral("Occupé");
+    case TAvailability::OutOfOffice:
+        return QStringLiteral("Sorti");
+    }
+    return {};
+}
+
+QString ExportHeading(int number)
+{
+    return QStringLiteral("Rendez-vous n° %1").arg(number);
+}
+
+QString CharacterCode(char32_t code)
+{
+    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper(), 4, QLatin1Char('0'));
+}
+
+EVelmoError ExportFailure(const QString& path, const std::string& reason)
+{
+    return EVelmoError(TErrorCode::ExportFailed, {QFileInfo(path).fileName().toStdString(), reason});
+}
+
+void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path)
+{
+    try {
+        switch (kind) {
+        case TExportKind::Workbook:
+            WriteExportWorkbook(occurrences, path);
+            break;
+        case TExportKind::Html:
+            ReplaceFileBytes(path, ExportHtml(occurrences));
+            break;
+        case TExportKind::Text:
+            WriteExportText(ExportTextLines(occurrences), path);
+            break;
+        case TExportKind::Xml:
+            WriteExportXml(occurrences, path);
+            break;
+        }
+    } catch (const EFileError& error) {
+        // The file's name and the reason, as the file error has them.
+        throw EVelmoError(TErrorCode::ExportFailed, error.Values());
+    }
+}
+
+} // namespace velmo

@@ -1,0 +1,41 @@
+#pragma once
+// The list exports, one writer per form; agenda_export.cpp chooses among them.
+#include "agenda/appointment.h"
+#include "common/errors/error.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace velmo {
+
+// "Rendez-vous n° 3": the heading of the occurrence numbered 3.
+QString ExportHeading(int number);
+
+// The page, UTF-8: a heading and a small table of the rows for each occurrence.
+QByteArray ExportHtml(const QList<TOccurrence>& occurrences);
+// Writes the document, UTF-8: <agenda>, then one <rendez-vous numero="n"> for each occurrence.
+// Throws ExportFailed, naming the first control character XML cannot hold, before touching the
+// disk; throws EFileError when the file cannot be written.
+void WriteExportXml(const QList<TOccurrence>& occurrences, const QString& path);
+// The lines of the text export: the heading alone, then one line per row, each field quoted and
+// the fields separated by a tab. A line break of the notes stays inside its quoted field.
+QStringList ExportTextLines(const QList<TOccurrence>& occurrences);
+// Writes the text lines as Windows-1252 with CR LF line ends. Throws ExportFailed, naming the
+// first character Windows-1252 cannot hold, before touching the disk; throws EFileError when the
+// file cannot be written.
+void WriteExportText(const QStringList& lines, const QString& path);
+// Writes the workbook: the sheet "Agenda", headings in bold in column A, labels in column A and
+// values in column B. It is made under a new name in the target's folder and renamed over the
+// target, so a failure leaves neither a partial file nor the temporary one. Throws ExportFailed.
+void WriteExportWorkbook(const QList<TOccurrence>& occurrences, const QString& path);
+
+// "U+2713": the code of a character, as a refused one is named.
+QString CharacterCode(char32_t code);
+// The export error for the file at path (its name without the folder) and the French reason.
+EVelmoError ExportFailure(const QString& path, const std::string& reason);
+
+} // namespace velmo
