@@ -3,12 +3,23 @@
 // availability, the alarm choice, the notes and the recurrence. Editing one occurrence of a series
 // hides the recurrence. Tests replace the dialog with a hook.
 #include "agenda/appointment.h"
+#include "agenda/local_time.h"
 
 #include <QDialog>
 #include <QTimeZone>
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+
 namespace velmo {
+
+class TRecurrenceBox;
 
 enum class TEditOutcome { Cancelled, Saved, Deleted };
 
@@ -35,6 +46,51 @@ public:
     using THook = std::function<TEditResult(const TAppointment& appointment, bool occurrenceOnly)>;
     // An empty hook restores the dialog.
     static void SetHook(THook hook);
+
+    // Checks the fields, says when a time was moved out of a gap of the zone, and closes.
+    void OkClick();
+    // Asks for confirmation and closes with the outcome Deleted.
+    void DeleteClick();
+    // Hides the times of an all-day appointment.
+    void AllDayClick();
+
+    QLineEdit* Subject;
+    QLineEdit* Place;
+    QDateEdit* StartDate;
+    QTimeEdit* StartTime;
+    QDateEdit* EndDate;
+    QTimeEdit* EndTime;
+    QCheckBox* AllDay;
+    QComboBox* State;
+    QComboBox* Label; // the alarm choices of AlarmLabels, in their order
+    QPlainTextEdit* Notes;
+    TRecurrenceBox* Periodicity; // hidden when one occurrence is edited
+    QPushButton* ButtonOk;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonDelete; // only for an appointment already stored
+
+private:
+    struct TShownTimes {
+        bool AllDay;
+        QDate StartDate, EndDate; // EndDate: the last day of an all-day appointment
+        QTime StartTime, EndTime;
+        bool operator==(const TShownTimes&) const = default;
+    };
+    struct TEditedTimes {
+        TExistingTime Start, End;
+    };
+    TShownTimes ShownTimes() const;
+    void ShowTimes(const TShownTimes& times);
+    // The start and the end the fields give in the zone, moved out of its gaps; while the fields
+    // show the appointment's own times, they are kept as they were, in their own zone.
+    TEditedTimes EditedTimes() const;
+    // The French sentence that refuses the fields, or an empty one.
+    QString Refusal(const TAppointment& edited) const;
+
+    TAppointment original_;
+    QTimeZone zone_;
+    bool occurrenceOnly_;
+    TShownTimes opened_; // the times shown at opening
 };
 
 // Whether a change to an occurrence of a series applies to it alone or to the whole series.

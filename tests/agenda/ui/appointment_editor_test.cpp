@@ -1,0 +1,343 @@
+// The appointment editor driven as the user drives it: the fields and the recurrence it gives back,
+// the refusals that keep it open, the times of the spring gap moved and said, one occurrence edited
+// without its series, "Supprimer", the alarm choices, the quarter-hour arrows and the question
+// "Cette occurrence" / "Toute la série".
+#include "agenda/alarm_labels.h"
+#include "agenda/ui/appointment_editor.h"
+#include "agenda/ui/recurrence_box.h"
+#include "common/ui/message_box.h"
+#include "support/qstring_printer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+QDateTime At(int year, int month, int day, int hour, int minute, const QTimeZone& zone = Paris)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), zone);
+}
+
+TAppointment Stored()
+{
+    TAppointment appointment;
+    appointment.Uid = QStringLiteral("rdv-1");
+    appointment.Caption = QStringLiteral("Dentiste");
+    appointment.Start = At(2026, 12, 14, 10, 0);
+    appointment.End = At(2026, 12, 14, 11, 0);
+    return appointment;
+}
+
+class AppointmentEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetMsgBoxHook([this](const QString& message, int flags, const QString&) {
+            messages << message;
+            lastFlags = flags;
+            return answer;
+        });
+    }
+    void TearDown() override { SetMsgBoxHook({}); }
+
+    // Runs Edit with the action played on the editor once it is shown; an editor the action left
+    // open is noted and cancelled.
+    TEditResult Run(const TAppointment& appointment, bool occurrenceOnly,
+                    const std::function<void(TAppointmentEditor&)>& action)
+    {
+        QTimer::singleShot(0, [this, action] {
+            auto* editor = qobject_cast<TAppointmentEditor*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            action(*editor);
+            leftOpen = editor->isVisible();
+            if (leftOpen)
+                editor->reject();
+        });
+        return TAppointmentEditor::Edit(nullptr, appointment, Paris, occurrenceOnly);
+    }
+
+    QStringList messages;
+    int lastFlags = 0;
+    int answer = IDYES;
+    bool leftOpen = false;
+};
+
+TEST_F(AppointmentEditorTest, GivesBackAnAllDayWeeklySeries)
+{
+    TAppointment fresh;
+    fresh.Start = At(2026, 12, 14, 9, 0);
+    fresh.End = At(2026, 12, 14, 10, 0);
+    const TEditResult result = Run(fresh, false, [](TAppointmentEditor& editor) {
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Nouveau rendez-vous"));
+        QTest::keyClicks(editor.Subject, QStringLiteral("Salon du livre"));
+        QTest::keyClicks(editor.Place, QStringLiteral("Lyon"));
+        editor.Notes->setPlainText(QStringLiteral("Badge à retirer"));
+        QTest::mouseClick(editor.AllDay, Qt::LeftButton);
+        EXPECT_FALSE(editor.StartTime->isVisible());
+        EXPECT_FALSE(editor.EndTime->isVisible());
+        editor.EndDate->setDate(QDate(2026, 12, 16));
+        editor.State->setCurrentIndex(3);
+        editor.Label->setCurrentIndex(3);
+        TRecurrenceBox& box = *editor.Periodicity;
+        box.Kind->setCurrentIndex(2);
+        EXPECT_TRUE(box.Days[0]->isChecked()); // the start's Monday
+        QTest::mouseClick(box.Days[2], Qt::LeftButton);
+        QTest::mouseClick(box.EndAfter, Qt::LeftButton);
+        box.Count->setValue(5);
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(result.Outcome, TEditOutcome::Saved);
+    EXPECT_TRUE(messages.isEmpty());
+    const TAppointment& saved = result.Appointment;
+    EXPECT_EQ(saved.Caption, QStringLiteral("Salon du livre"));
+    EXPECT_EQ(saved.Location, QStringLiteral("Lyon"));
+    EXPECT_EQ(saved.Message, QStringLiteral("Badge à retirer"));
+    EXPECT_TRUE(saved.AllDay);
+    EXPECT_EQ(saved.Start, At(2026, 12, 14, 0, 0));
+    EXPECT_EQ(saved.End, At(2026, 12, 17, 0, 0));
+    EXPECT_EQ(saved.State, TAvailability::OutOfOffice);
+    EXPECT_EQ(saved.LabelColor, std::optional<TRgb>(0xA4DE64));
+    TRecurrence weekly;
+    weekly.Kind = TRecurrenceKind::Weekly;
+    weekly.WeekDays = {1, 3};
+    weekly.End = TRecurrenceEnd::AfterCount;
+    weekly.Count = 5;
+    EXPECT_EQ(saved.Recurrence, weekly);
+
+    const TAppointmentEditor reopened(saved, Paris, false);
+    EXPECT_EQ(reopened.EndDate->date(), QDate(2026, 12, 16));
+    EXPECT_TRUE(reopened.StartTime->isHidden());
+    EXPECT_EQ(reopened.Appointment(), saved);
+}
+
+TEST_F(AppointmentEditorTest, AWeeklySeriesWithNoDayTickedTakesTheStartsDay)
+{
+    TAppointmentEditor editor(Stored(), Paris, false);
+    editor.Periodicity->Kind->setCurrentIndex(2);
+    editor.Periodicity->Days[0]->setChecked(false);
+    editor.StartDate->setDate(QDate(2026, 12, 17));
+    editor.EndDate->setDate(QDate(2026, 12, 17));
+    EXPECT_EQ(editor.Appointment().Recurrence.WeekDays, QList<int>{4});
+}
+
+TEST_F(AppointmentEditorTest, RefusedFieldsKeepTheEditorOpen)
+{
+    const struct {
+        const char* what;
+        std::function<void(TAppointmentEditor&)> fill;
+        QString message;
+    } cases[] = {
+        {"end before start", [](TAppointmentEditor& e) { e.EndTime->setTime(QTime(9, 45)); },
+         QStringLiteral("La fin est avant le début.")},
+        {"all-day ending the day before",
+         [](TAppointmentEditor& e) {
+             e.AllDay->setChecked(true);
+             e.EndDate->setDate(QDate(2026, 12, 13));
+         },
+         QStringLiteral("La fin est avant le début.")},
+        {"until before the start",
+         [](TAppointmentEditor& e) {
+             e.Periodicity->Kind->setCurrentIndex(1);
+             e.Periodicity->EndOn->setChecked(true);
+             e.Periodicity->Until->setDate(QDate(2026, 12, 13));
+         },
+         QStringLiteral("La date « Jusqu'au » de la périodicité est avant le début.")},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const TEditResult result = Run(Stored(), false, [&c](TAppointmentEditor& editor) {
+            c.fill(editor);
+            QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+        });
+        EXPECT_TRUE(leftOpen) << c.what;
+        EXPECT_EQ(result.Outcome, TEditOutcome::Cancelled) << c.what;
+        EXPECT_EQ(messages, QStringList{c.message}) << c.what;
+    }
+}
+
+TEST_F(AppointmentEditorTest, ATimeOfTheSpringGapIsMovedPastItAndSaid)
+{
+    const struct {
+        QTime start, end;
+        QString message;
+        QDateTime savedStart, savedEnd;
+    } cases[] = {
+        {QTime(2, 30), QTime(4, 0),
+         QStringLiteral("L'heure 02:30 n'existe pas le 28/03/2027 (passage à l'heure d'été) : le rendez-vous "
+                        "commence à 03:30."),
+         At(2027, 3, 28, 3, 30), At(2027, 3, 28, 4, 0)},
+        {QTime(1, 0), QTime(2, 15),
+         QStringLiteral("L'heure 02:15 n'existe pas le 28/03/2027 (passage à l'heure d'été) : le rendez-vous "
+                        "se termine à 03:15."),
+         At(2027, 3, 28, 1, 0), At(2027, 3, 28, 3, 15)},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        const TEditResult result = Run(Stored(), false, [&c](TAppointmentEditor& editor) {
+            editor.StartDate->setDate(QDate(2027, 3, 28));
+            editor.EndDate->setDate(QDate(2027, 3, 28));
+            editor.StartTime->setTime(c.start);
+            editor.EndTime->setTime(c.end);
+            QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+        });
+        ASSERT_EQ(result.Outcome, TEditOutcome::Saved) << qPrintable(c.message);
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(lastFlags, MB_OK | MB_ICONINFORMATION);
+        EXPECT_EQ(result.Appointment.Start, c.savedStart);
+        EXPECT_EQ(result.Appointment.End, c.savedEnd);
+        EXPECT_EQ(result.Appointment.End.offsetFromUtc(), 7200);
+    }
+}
+
+TEST_F(AppointmentEditorTest, OneOccurrenceIsEditedWithoutItsSeries)
+{
+    TAppointment occurrence = Stored();
+    occurrence.Recurrence.Kind = TRecurrenceKind::Daily;
+    occurrence.Recurrence.Interval = 2;
+    occurrence.Exceptions = {At(2026, 12, 10, 10, 0)};
+    occurrence.RecurrenceId = At(2026, 12, 14, 10, 0);
+    const TEditResult result = Run(occurrence, true, [](TAppointmentEditor& editor) {
+        EXPECT_FALSE(editor.Periodicity->isVisible());
+        editor.Subject->setText(QStringLiteral("Dentiste (reporté)"));
+        editor.StartTime->setTime(QTime(14, 0));
+        editor.EndTime->setTime(QTime(15, 0));
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(result.Outcome, TEditOutcome::Saved);
+    TAppointment expected = occurrence;
+    expected.Caption = QStringLiteral("Dentiste (reporté)");
+    expected.Start = At(2026, 12, 14, 14, 0);
+    expected.End = At(2026, 12, 14, 15, 0);
+    EXPECT_EQ(result.Appointment, expected);
+}
+
+TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)
+{
+    const QTimeZone newYork("America/New_York");
+    TAppointment imported = Stored();
+    imported.Start = At(2026, 12, 14, 10, 0, newYork);
+    imported.End = At(2026, 12, 14, 11, 0, newYork);
+    TAppointmentEditor editor(imported, Paris, false);
+    EXPECT_EQ(editor.StartTime->time(), QTime(16, 0));
+    editor.Subject->setText(QStringLiteral("Visioconférence"));
+    EXPECT_EQ(editor.Appointment().Start.timeZone(), newYork);
+    editor.EndTime->setTime(QTime(17, 30));
+    EXPECT_EQ(editor.Appointment().Start, At(2026, 12, 14, 16, 0));
+    EXPECT_EQ(editor.Appointment().Start.timeZone(), Paris);
+}
+
+TEST_F(AppointmentEditorTest, SupprimerAsksThenDeletes)
+{
+    for (const int reply : {IDNO, IDYES}) {
+        messages.clear();
+        answer = reply;
+        const TEditResult result = Run(Stored(), false, [](TAppointmentEditor& editor) {
+            EXPECT_EQ(editor.windowTitle(), QStringLiteral("Rendez-vous"));
+            QTest::mouseClick(editor.ButtonDelete, Qt::LeftButton);
+        });
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Supprimer ce rendez-vous ?")});
+        EXPECT_EQ(lastFlags, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(leftOpen, reply == IDNO);
+        EXPECT_EQ(result.Outcome, reply == IDYES ? TEditOutcome::Deleted : TEditOutcome::Cancelled);
+    }
+    TAppointment fresh = Stored();
+    fresh.Uid.clear();
+    EXPECT_TRUE(TAppointmentEditor(fresh, Paris, false).ButtonDelete->isHidden());
+}
+
+TEST_F(AppointmentEditorTest, TheAlarmListHasTheElevenLabelsAndGivesTheirColours)
+{
+    TAppointment appointment = Stored();
+    appointment.LabelColor = 0x010203; // a colour of no label, as an import may bring
+    TAppointmentEditor editor(appointment, Paris, false);
+    QStringList captions;
+    for (int i = 0; i < editor.Label->count(); ++i)
+        captions << editor.Label->itemText(i);
+    EXPECT_EQ(captions, (QStringList{"Aucune alarme", "A l'heure exacte", "15 min avant", "30 min avant", "1 h avant",
+                                     "2 h avant", "4 h avant", "à 8 h", "à midi", "à 16 h", "à 20 h"}));
+    EXPECT_FALSE(editor.Label->itemIcon(7).isNull());
+    EXPECT_EQ(editor.Appointment().LabelColor, std::optional<TRgb>(0x010203));
+    const struct {
+        int index;
+        std::optional<TRgb> color;
+    } choices[] = {{7, 0xD4CE84}, {0, std::nullopt}, {10, 0xFCE674}};
+    for (const auto& choice : choices) {
+        editor.Label->setCurrentIndex(choice.index);
+        EXPECT_EQ(editor.Appointment().LabelColor, choice.color) << choice.index;
+    }
+}
+
+TEST(QuarterTimeEdit, ArrowsGoFromQuarterToQuarterAndAnyMinuteCanBeTyped)
+{
+    TAppointmentEditor editor(Stored(), Paris, false);
+    QTimeEdit* field = editor.StartTime;
+    const struct {
+        QTime from;
+        Qt::Key key;
+        QTime to;
+    } steps[] = {
+        {QTime(10, 7), Qt::Key_Up, QTime(10, 15)},  {QTime(10, 7), Qt::Key_Down, QTime(10, 0)},
+        {QTime(10, 45), Qt::Key_Up, QTime(11, 0)},  {QTime(10, 0), Qt::Key_Down, QTime(9, 45)},
+        {QTime(23, 45), Qt::Key_Up, QTime(23, 45)}, {QTime(0, 0), Qt::Key_Down, QTime(0, 0)},
+    };
+    for (const auto& step : steps) {
+        field->setTime(step.from);
+        QTest::keyClick(field, step.key);
+        EXPECT_EQ(field->time(), step.to) << qPrintable(step.from.toString());
+    }
+    field->setTime(QTime(8, 0));
+    field->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(field, QStringLiteral("1007"));
+    EXPECT_EQ(field->time(), QTime(10, 7));
+}
+
+TEST(AskOccurrenceOrSeries, TheThreeAnswers)
+{
+    const auto click = [](const QString& text) {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == text)
+                    button->click();
+        };
+    };
+    const struct {
+        std::function<void(QMessageBox&)> answer;
+        TOccurrenceChoice choice;
+    } cases[] = {
+        {click(QStringLiteral("Cette occurrence")), TOccurrenceChoice::Occurrence},
+        {click(QStringLiteral("Toute la série")), TOccurrenceChoice::Series},
+        {click(QStringLiteral("Annuler")), TOccurrenceChoice::Cancel},
+        {[](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, TOccurrenceChoice::Cancel},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&c, &shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            c.answer(*box);
+        });
+        EXPECT_EQ(AskOccurrenceOrSeries(nullptr, QStringLiteral("Déplacer ce rendez-vous ?")), c.choice);
+        EXPECT_EQ(shown, QStringLiteral("Déplacer ce rendez-vous ?"));
+    }
+}
+
+} // namespace
+} // namespace velmo
