@@ -4,7 +4,7 @@
 #include "agenda/ui/scheduler.h"
 #include "common/file_bytes.h"
 #include "support/qstring_printer.h"
-#include "tests/agenda/ui/agenda_page_fixture.h"
+#include "agenda/ui/agenda_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
