@@ -4,6 +4,7 @@
 // instants (series expanded with libical's recurrence rules, the deleted occurrences left out,
 // the changed ones put in their place) and tells its owner after every change.
 #include "agenda/appointment.h"
+#include "agenda/recurrence_expansion.h"
 
 #include <QList>
 #include <QTimeZone>
@@ -52,11 +53,15 @@ public:
     void SetChangeCallback(std::function<void()> callback) { changed_ = std::move(callback); }
 
 private:
+    // Drops the exceptions and overridden occurrences that are no longer dates of that series.
+    void DropStale(TAppointment series);
     void Changed();
 
     QTimeZone zone_;
     QList<TAppointment> items_;
     std::function<void()> changed_;
+    // The occurrences of the series, found once; the storage lives in one thread.
+    mutable TExpansionCache expansions_;
 };
 
 // A new unique identifier for an appointment ("…@velmo").
