@@ -1,6 +1,8 @@
 // Wall-clock times and the instants they name.
 #include "agenda/wall_clock.h"
 
+#include "agenda/local_time.h"
+
 namespace velmo {
 namespace {
 
@@ -41,13 +43,7 @@ qint64 ShownMSecs(const QDateTime& dateTime)
 
 QDateTime WallClockTime(qint64 wallMSecs, const QTimeZone& zone)
 {
-    const QDateTime shown(WallDate(wallMSecs), WallTimeOfDay(wallMSecs), zone);
-    if (shown.isValid() && ShownMSecs(shown) == wallMSecs)
-        return shown;
-    // Skipped by the clocks: read with the offset in force before the skip. A day earlier lies
-    // before any change of the clocks that could affect this time.
-    const QDateTime dayBefore = QDateTime::fromMSecsSinceEpoch(wallMSecs - MSecsPerDay, QTimeZone::utc());
-    return QDateTime::fromMSecsSinceEpoch(wallMSecs - zone.offsetFromUtc(dayBefore) * 1000LL, zone);
+    return ExistingLocalTime(WallDate(wallMSecs), WallTimeOfDay(wallMSecs), zone).Time;
 }
 
 } // namespace velmo
