@@ -16,9 +16,10 @@ namespace velmo {
 // The calendar text, UTF-8 with CR LF line ends.
 QByteArray WriteICalendar(const QList<TAppointment>& appointments);
 
-// The appointments of a calendar text. Times with a TZID keep that zone (a VTIMEZONE of the file
-// that names no known zone is read as the UTC offsets it gives, at the nearest matching zone);
-// UTC times and floating times are read in `zone`; dates are all-day appointments. A VALARM is
+// The appointments of a calendar text. Times with a TZID keep that zone (a TZID that names no
+// zone Qt knows, not even as a Windows zone name, is read with the UTC offsets of the file's
+// VTIMEZONE, into `zone`); UTC times and floating times are read in `zone`; dates are all-day
+// appointments. A VALARM is
 // read back into the nearest alarm choice, else the COLOR; our own colour property wins over
 // both. Throws EVelmoError (CalendarUnreadable, values: what is wrong, in French) when the text
 // is not an iCalendar object.

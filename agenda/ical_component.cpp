@@ -1,0 +1,46 @@
+// Checked access to libical's properties.
+#include "agenda/ical_component.h"
+
+#include <QByteArray>
+
+namespace velmo {
+
+icalvalue* ValueOfKind(icalproperty* property, icalvalue_kind kind)
+{
+    icalvalue* value = property ? icalproperty_get_value(property) : nullptr;
+    return value && icalvalue_isa(value) == kind ? value : nullptr;
+}
+
+icalvalue* FirstValue(icalcomponent* component, icalproperty_kind property, icalvalue_kind kind)
+{
+    return ValueOfKind(icalcomponent_get_first_property(component, property), kind);
+}
+
+QString PropertyText(icalproperty* property)
+{
+    if (icalvalue* text = ValueOfKind(property, ICAL_TEXT_VALUE))
+        return QString::fromUtf8(icalvalue_get_text(text));
+    if (icalvalue* x = ValueOfKind(property, ICAL_X_VALUE))
+        return QString::fromUtf8(icalvalue_get_x(x));
+    return QString();
+}
+
+icalproperty* FirstXProperty(icalcomponent* component, const char* name)
+{
+    for (icalproperty* property = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+        const char* found = icalproperty_get_x_name(property);
+        if (found && qstricmp(found, name) == 0)
+            return property;
+    }
+    return nullptr;
+}
+
+icalproperty* NewXProperty(const char* name, const QString& text)
+{
+    icalproperty* property = icalproperty_new_x(text.toUtf8().constData());
+    icalproperty_set_x_name(property, name);
+    return property;
+}
+
+} // namespace velmo

@@ -1,0 +1,27 @@
+#pragma once
+// Owners of what libical allocates, and the checked reading of property values: a hostile file
+// can give a property a value of another type (SUMMARY;VALUE=INTEGER), whose getter would read
+// the wrong member of libical's union.
+#include <QString>
+#include <libical/ical.h>
+#include <memory>
+
+namespace velmo {
+
+struct TICalComponentFree {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using TICalComponent = std::unique_ptr<icalcomponent, TICalComponentFree>;
+
+// The value of the property when it has that type, else nullptr (also for a null property).
+icalvalue* ValueOfKind(icalproperty* property, icalvalue_kind kind);
+// The value of the component's first property of that kind when it has that type, else nullptr.
+icalvalue* FirstValue(icalcomponent* component, icalproperty_kind property, icalvalue_kind kind);
+// The text of a TEXT or X value, unescaped; empty for any other.
+QString PropertyText(icalproperty* property);
+// The first X- property of that name (any case), or nullptr.
+icalproperty* FirstXProperty(icalcomponent* component, const char* name);
+// A new X- property with that name and text.
+icalproperty* NewXProperty(const char* name, const QString& text);
+
+} // namespace velmo

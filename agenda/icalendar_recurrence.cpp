@@ -1,0 +1,132 @@
+// Recurrences as RRULEs.
+#include "agenda/icalendar_recurrence.h"
+
+#include "agenda/icalendar_zones.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+// libical counts the days of the week from Sunday = 1, Qt from Monday = 1.
+short ICalWeekDay(int qtDay)
+{
+    return short(qtDay % 7 + 1);
+}
+
+int QtWeekDay(int icalDay)
+{
+    return (icalDay + 5) % 7 + 1;
+}
+
+QList<int> WeekDaysOf(const icalrecurrencetype& rule)
+{
+    QList<int> days;
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        const int day = icalrecurrencetype_day_day_of_week(rule.by_day[i]);
+        if (day >= 1 && day <= 7 && !days.contains(QtWeekDay(day)))
+            days.append(QtWeekDay(day));
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+QDate UntilDate(const icaltimetype& until, const QDateTime& start)
+{
+    if (!until.is_date && icaltime_is_utc(until)) {
+        const QDate date = DateOf(until);
+        const QTime time = TimeOfDay(until);
+        if (!date.isValid() || !time.isValid())
+            return QDate();
+        return QDateTime(date, time, QTimeZone::utc()).toTimeZone(start.timeZone()).date();
+    }
+    return DateOf(until);
+}
+
+} // namespace
+
+icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay)
+{
+    icalrecurrencetype rule;
+    icalrecurrencetype_clear(&rule);
+    switch (recurrence.Kind) {
+    case TRecurrenceKind::None:
+        return rule;
+    case TRecurrenceKind::Daily:
+        rule.freq = ICAL_DAILY_RECURRENCE;
+        break;
+    case TRecurrenceKind::Weekly:
+        rule.freq = ICAL_WEEKLY_RECURRENCE;
+        for (int i = 0; i < recurrence.WeekDays.size() && i < 7; ++i)
+            rule.by_day[i] = ICalWeekDay(recurrence.WeekDays[i]);
+        rule.by_day[std::min<int>(recurrence.WeekDays.size(), 7)] = ICAL_RECURRENCE_ARRAY_MAX;
+        break;
+    case TRecurrenceKind::Monthly:
+        rule.freq = ICAL_MONTHLY_RECURRENCE;
+        break;
+    case TRecurrenceKind::Yearly:
+        rule.freq = ICAL_YEARLY_RECURRENCE;
+        break;
+    }
+    rule.interval = short(std::clamp(recurrence.Interval, 1, 32767));
+    if (recurrence.End == TRecurrenceEnd::AfterCount) {
+        rule.count = recurrence.Count;
+    } else if (recurrence.End == TRecurrenceEnd::OnDate) {
+        if (allDay) {
+            rule.until = icaltime_null_date();
+            rule.until.year = recurrence.Until.year();
+            rule.until.month = recurrence.Until.month();
+            rule.until.day = recurrence.Until.day();
+        } else {
+            const QDateTime last = QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()).toUTC();
+            rule.until = icaltime_null_time();
+            rule.until.year = last.date().year();
+            rule.until.month = last.date().month();
+            rule.until.day = last.date().day();
+            rule.until.hour = last.time().hour();
+            rule.until.minute = last.time().minute();
+            rule.until.second = last.time().second();
+            rule.until.zone = icaltimezone_get_utc_timezone();
+        }
+    }
+    return rule;
+}
+
+TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start)
+{
+    TRecurrence recurrence;
+    switch (rule.freq) {
+    case ICAL_DAILY_RECURRENCE:
+        recurrence.Kind = TRecurrenceKind::Daily;
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        recurrence.Kind = TRecurrenceKind::Weekly;
+        recurrence.WeekDays = WeekDaysOf(rule);
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        recurrence.Kind = TRecurrenceKind::Monthly;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        recurrence.Kind = TRecurrenceKind::Yearly;
+        break;
+    default:
+        return recurrence;
+    }
+    recurrence.Interval = std::max<int>(rule.interval, 1);
+    if (recurrence.Kind == TRecurrenceKind::Daily && recurrence.Interval == 1 && !WeekDaysOf(rule).isEmpty()) {
+        recurrence.Kind = TRecurrenceKind::Weekly;
+        recurrence.WeekDays = WeekDaysOf(rule);
+    }
+    if (rule.count > 0) {
+        recurrence.End = TRecurrenceEnd::AfterCount;
+        recurrence.Count = rule.count;
+    } else if (!icaltime_is_null_time(rule.until)) {
+        recurrence.Until = UntilDate(rule.until, start);
+        if (recurrence.Until.isValid())
+            recurrence.End = TRecurrenceEnd::OnDate;
+    }
+    return recurrence;
+}
+
+} // namespace velmo

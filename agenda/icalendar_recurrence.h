@@ -1,0 +1,18 @@
+#pragma once
+// The recurrence of a series as an iCalendar RRULE, and back.
+#include "agenda/appointment.h"
+
+#include <libical/ical.h>
+
+namespace velmo {
+
+// The rule of a series that starts at `start`. Its last day (Until) ends the rule at 23:59:59 of
+// that day in the start's zone, given in UTC, or as a date for an all-day series.
+icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay);
+// The recurrence of a rule for a series that starts at `start`. A daily rule limited to some
+// days of the week is the weekly recurrence on those days; a rule repeating more often than
+// daily gives no recurrence; the month's or the year's days that a rule picks by other means
+// than the start's own day are not kept.
+TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start);
+
+} // namespace velmo

@@ -1,0 +1,186 @@
+// Times in iCalendar form: their zones written as VTIMEZONEs, and read back.
+#include "agenda/icalendar_zones.h"
+
+#include "agenda/ical_component.h"
+
+namespace velmo {
+
+namespace {
+
+icaltimetype DateTimeValue(const QDate& date, const QTime& time)
+{
+    icaltimetype value = icaltime_null_time();
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    value.hour = time.hour();
+    value.minute = time.minute();
+    value.second = time.second();
+    return value;
+}
+
+icaltimetype UtcValue(const QDateTime& time)
+{
+    const QDateTime utc = time.toUTC();
+    icaltimetype value = DateTimeValue(utc.date(), utc.time());
+    value.zone = icaltimezone_get_utc_timezone();
+    return value;
+}
+
+icaltimetype DateValue(const QDate& date)
+{
+    icaltimetype value = icaltime_null_date();
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    return value;
+}
+
+bool IsEmptyList(const short* list)
+{
+    return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// Whether libical may expand the observances of this VTIMEZONE: it does so over the years, which
+// a rule repeating every minute, or a rule of another type than its own, would make endless or
+// unsafe. Real zones change their offsets yearly.
+bool IsExpandableTimeZone(icalcomponent* vtimezone)
+{
+    for (icalcomponent* observance = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); observance;
+         observance = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT))
+        for (icalproperty* rule = icalcomponent_get_first_property(observance, ICAL_RRULE_PROPERTY); rule;
+             rule = icalcomponent_get_next_property(observance, ICAL_RRULE_PROPERTY)) {
+            icalvalue* value = ValueOfKind(rule, ICAL_RECUR_VALUE);
+            if (!value)
+                return false;
+            const icalrecurrencetype recurrence = icalvalue_get_recur(value);
+            if (recurrence.freq != ICAL_YEARLY_RECURRENCE || !IsEmptyList(recurrence.by_hour) ||
+                !IsEmptyList(recurrence.by_minute) || !IsEmptyList(recurrence.by_second))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+QDate DateOf(const icaltimetype& time)
+{
+    return QDate(time.year, time.month, time.day);
+}
+
+QTime TimeOfDay(const icaltimetype& time)
+{
+    if (time.is_date)
+        return QTime(0, 0);
+    return QTime(time.hour, time.minute, qMin(time.second, 59)); // a leap second is the second before
+}
+
+icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date)
+{
+    if (date)
+        return make(DateValue(time.date()));
+    const QByteArray id = time.timeZone().id();
+    auto [use, added] = uses_.try_emplace(id, TUse{nullptr, time});
+    if (added) {
+        // libical answers UTC with a zone of no VTIMEZONE.
+        icaltimezone* zone = id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
+        use->second.Zone = zone && icaltimezone_get_component(zone) ? zone : nullptr;
+        order_.push_back(id);
+    } else if (time < use->second.Earliest) {
+        use->second.Earliest = time;
+    }
+    if (!use->second.Zone)
+        return make(UtcValue(time));
+    icalproperty* property = make(DateTimeValue(time.date(), time.time()));
+    icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
+    return property;
+}
+
+void TICalZoneWriter::AddTimeZones(icalcomponent* calendar) const
+{
+    for (const QByteArray& id : order_) {
+        const TUse& use = uses_.at(id);
+        if (!use.Zone)
+            continue;
+        icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(use.Zone));
+        if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
+            icalproperty_set_tzid(tzid, id.constData());
+        const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
+        icaltimezone_truncate_vtimezone(vtimezone, UtcValue(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
+                                        icaltime_null_time(), 0);
+        icalcomponent_add_component(calendar, vtimezone);
+    }
+}
+
+TICalTimeReader::TICalTimeReader(icalcomponent* calendar, const QTimeZone& zone) : calendar_(calendar), zone_(zone) {}
+
+TICalTimeReader::TMoment TICalTimeReader::Read(icalproperty* property)
+{
+    icalvalue* value = property ? icalproperty_get_value(property) : nullptr;
+    if (!value)
+        return {};
+    icaltimetype time;
+    switch (icalvalue_isa(value)) {
+    case ICAL_DATETIME_VALUE:
+        time = icalvalue_get_datetime(value);
+        break;
+    case ICAL_DATE_VALUE:
+        time = icalvalue_get_date(value);
+        break;
+    case ICAL_DATETIMEDATE_VALUE:
+        time = icalvalue_get_datetimedate(value);
+        break;
+    default:
+        return {};
+    }
+    icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    return At(time, tzid ? QByteArray(icalparameter_get_tzid(tzid)) : QByteArray());
+}
+
+TICalTimeReader::TMoment TICalTimeReader::At(const icaltimetype& time, const QByteArray& tzid)
+{
+    const QDate date = DateOf(time);
+    const QTime clock = TimeOfDay(time);
+    if (!date.isValid() || !clock.isValid())
+        return {};
+    if (time.is_date)
+        return {QDateTime(date, clock, zone_), true};
+    if (icaltime_is_utc(time))
+        return {QDateTime(date, clock, QTimeZone::utc()).toTimeZone(zone_), false};
+    if (tzid.isEmpty())
+        return {QDateTime(date, clock, zone_), false};
+    const TSource& source = SourceOf(tzid);
+    if (source.Qt.isValid())
+        return {QDateTime(date, clock, source.Qt), false};
+    if (!source.File)
+        return {QDateTime(date, clock, zone_), false};
+    icaltimetype utc = time;
+    utc.zone = nullptr;
+    icaltimezone_convert_time(&utc, source.File, icaltimezone_get_utc_timezone());
+    const QDate utcDate = DateOf(utc);
+    if (!utcDate.isValid())
+        return {};
+    return {QDateTime(utcDate, TimeOfDay(utc), QTimeZone::utc()).toTimeZone(zone_), false};
+}
+
+const TICalTimeReader::TSource& TICalTimeReader::SourceOf(const QByteArray& tzid)
+{
+    if (auto known = sources_.find(tzid); known != sources_.end())
+        return known->second;
+    TSource source;
+    source.Qt = QTimeZone(tzid);
+    if (!source.Qt.isValid()) {
+        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid);
+        if (!iana.isEmpty())
+            source.Qt = QTimeZone(iana);
+    }
+    if (!source.Qt.isValid()) {
+        icaltimezone* file = icalcomponent_get_timezone(calendar_, tzid.constData());
+        icalcomponent* vtimezone = file ? icaltimezone_get_component(file) : nullptr;
+        if (vtimezone && IsExpandableTimeZone(vtimezone))
+            source.File = file;
+    }
+    return sources_.emplace(tzid, source).first->second;
+}
+
+} // namespace velmo

@@ -1,0 +1,67 @@
+#pragma once
+// Times in iCalendar form and their time zones. Written, a time keeps its zone's id as TZID with
+// one VTIMEZONE for that zone, taken from libical's zones; read, a TZID is a zone of Qt's when Qt
+// knows the id (or the Windows zone name some programs write), else the VTIMEZONE of the file.
+#include <QByteArray>
+#include <QDateTime>
+#include <QTimeZone>
+#include <libical/ical.h>
+#include <map>
+#include <vector>
+
+namespace velmo {
+
+// The day and the wall-clock time of a libical time, whatever its zone; invalid when the file
+// gives a date or a time that does not exist.
+QDate DateOf(const icaltimetype& time);
+QTime TimeOfDay(const icaltimetype& time);
+
+class TICalZoneWriter {
+public:
+    // A new property (made by `make`, icalproperty_new_dtstart for instance) holding the time: a
+    // date when `date` is set; else the wall-clock time with its zone's id as TZID when libical
+    // knows that zone, or the time in UTC for a zone it does not know (a zone made of a bare UTC
+    // offset, UTC itself).
+    icalproperty* Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date);
+    // Adds to the calendar one VTIMEZONE for each zone that the properties named, in the order of
+    // their first use, each cut to the observances from the start of the year of the earliest
+    // time written in it on.
+    void AddTimeZones(icalcomponent* calendar) const;
+
+private:
+    struct TUse {
+        icaltimezone* Zone; // libical's, or nullptr for a zone written in UTC
+        QDateTime Earliest;
+    };
+    std::map<QByteArray, TUse> uses_;
+    std::vector<QByteArray> order_;
+};
+
+class TICalTimeReader {
+public:
+    // calendar: the VCALENDAR whose VTIMEZONEs the TZIDs may name; zone: the agenda's zone, for
+    // UTC times, floating times and dates.
+    TICalTimeReader(icalcomponent* calendar, const QTimeZone& zone);
+
+    struct TMoment {
+        QDateTime Time; // invalid when the property holds no readable date or time
+        bool IsDate = false;
+    };
+    // The DATE or DATE-TIME value of the property with its TZID. A date is 00:00 of that day.
+    TMoment Read(icalproperty* property);
+
+private:
+    struct TSource {
+        QTimeZone Qt;                 // valid when Qt knows the zone
+        icaltimezone* File = nullptr; // else the VTIMEZONE of the file, if any
+    };
+    // A time with the TZID that qualifies it (empty for none).
+    TMoment At(const icaltimetype& time, const QByteArray& tzid);
+    const TSource& SourceOf(const QByteArray& tzid);
+
+    icalcomponent* calendar_;
+    QTimeZone zone_;
+    std::map<QByteArray, TSource> sources_;
+};
+
+} // namespace velmo
