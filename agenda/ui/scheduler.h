@@ -6,9 +6,20 @@
 #include "agenda/agenda_storage.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QToolButton;
 
 namespace velmo {
+
+class TDateNavigator;
+class TSchedulerView;
+struct TSchedulerHit;
+enum class TOccurrenceChoice;
 
 // The looks of "Style plat", "Style normal", "Style relief", "Style XP".
 enum class TSchedulerLook { UltraFlat, Flat, Standard, Office2003 };
@@ -39,6 +50,40 @@ public:
 
     // Repaints after the storage changed from outside (a file loaded or imported).
     void StorageChanged();
+
+private:
+    QWidget* MakeBar();
+    void ShowPeriod();
+    void ApplyLook();
+    // Fetches the occurrences of the shown period and of the navigator's months once a change.
+    void Freshen();
+    void MarkNavigatorDays();
+
+    // What the user asked in the view (scheduler_actions.cpp).
+    void NewAppointment(const QDateTime& start, const QDateTime& end, bool allDay);
+    void OpenOccurrence(const TOccurrence& occurrence);
+    void MoveOccurrence(const TOccurrence& occurrence, const QDateTime& start, const QDateTime& end);
+    void ResizeOccurrence(const TOccurrence& occurrence, const QDateTime& end);
+    void DeleteOccurrence(const TOccurrence& occurrence);
+    void ShowMenu(const TSchedulerHit& hit, const QPoint& globalPos);
+    // Changes the occurrence alone, or its series, as the user chooses.
+    void ChangeAsChosen(const TOccurrence& occurrence, const std::function<void(TAppointment&)>& change);
+    // Occurrence for a single appointment; otherwise the user's answer to the question.
+    TOccurrenceChoice Choose(const TOccurrence& occurrence, const QString& question);
+
+    TAgendaStorage& storage_;
+    TSchedulerLook look_ = TSchedulerLook::UltraFlat;
+    bool native_ = false;
+    TSchedulerViewKind kind_ = TSchedulerViewKind::Day;
+    QDate date_;
+    bool stale_ = true;
+    bool navigatorStale_ = true;
+
+    TDateNavigator* navigator_ = nullptr;
+    TSchedulerView* view_ = nullptr;
+    QButtonGroup* viewButtons_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QList<QToolButton*> buttons_;
 };
 
 } // namespace velmo

@@ -1,0 +1,109 @@
+// The month navigator.
+#include "agenda/ui/date_navigator.h"
+
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace velmo {
+
+namespace {
+
+constexpr int MonthCount = 3;
+
+QDate FirstOfPage(const QCalendarWidget* calendar)
+{
+    return QDate(calendar->yearShown(), calendar->monthShown(), 1);
+}
+
+} // namespace
+
+TDateNavigator::TDateNavigator(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (int i = 0; i < MonthCount; ++i) {
+        auto* calendar = new QCalendarWidget(this);
+        calendar->setLocale(QLocale(QLocale::French, QLocale::France));
+        calendar->setFirstDayOfWeek(Qt::Monday);
+        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        calendar->setNavigationBarVisible(i == 0);
+        layout->addWidget(calendar);
+        months_.append(calendar);
+        connect(calendar, &QCalendarWidget::currentPageChanged, this,
+                [this, i](int year, int month) { AlignMonths(i, year, month); });
+        connect(calendar, &QCalendarWidget::clicked, this, &TDateNavigator::DayClicked);
+        connect(calendar, &QCalendarWidget::activated, this, &TDateNavigator::DayClicked);
+    }
+    layout->addStretch();
+    const QDate today = QDate::currentDate();
+    AlignMonths(0, today.year(), today.month());
+    Select(today);
+}
+
+QDate TDateNavigator::FirstDay() const
+{
+    return FirstOfPage(months_.first());
+}
+
+QDate TDateNavigator::LastDay() const
+{
+    return FirstOfPage(months_.last()).addMonths(1).addDays(-1);
+}
+
+void TDateNavigator::Select(const QDate& date)
+{
+    selected_ = date;
+    if (date < FirstDay() || date > LastDay())
+        AlignMonths(0, date.year(), date.month());
+    MarkSelection();
+}
+
+void TDateNavigator::SetBoldDays(const QList<QDate>& days)
+{
+    if (days == bold_)
+        return;
+    bold_ = days;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (QCalendarWidget* calendar : months_) {
+        calendar->setDateTextFormat(QDate(), QTextCharFormat());
+        for (const QDate& day : days)
+            calendar->setDateTextFormat(day, bold);
+    }
+}
+
+void TDateNavigator::AlignMonths(int index, int year, int month)
+{
+    if (aligning_)
+        return;
+    aligning_ = true;
+    const QDate first = QDate(year, month, 1).addMonths(-index);
+    for (int i = 0; i < MonthCount; ++i) {
+        const QDate page = first.addMonths(i);
+        months_[i]->setCurrentPage(page.year(), page.month());
+    }
+    aligning_ = false;
+    MarkSelection();
+    emit MonthsChanged();
+}
+
+// The selected day is highlighted in the month that holds it; the others hide their own selection.
+void TDateNavigator::MarkSelection()
+{
+    for (QCalendarWidget* calendar : months_) {
+        const bool holds = selected_.year() == calendar->yearShown() && selected_.month() == calendar->monthShown();
+        QPalette palette = calendar->parentWidget()->palette();
+        if (holds) {
+            calendar->setSelectedDate(selected_);
+        } else {
+            palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+            palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        }
+        calendar->setPalette(palette);
+    }
+}
+
+} // namespace velmo

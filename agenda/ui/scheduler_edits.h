@@ -1,0 +1,31 @@
+#pragma once
+// The changes the scheduler makes to the storage for an occurrence the user moved, resized,
+// edited, labelled or deleted: to the occurrence alone (a single appointment is replaced, an
+// occurrence of a series is stored as its override) or to its whole series.
+#include "agenda/agenda_storage.h"
+
+#include <functional>
+
+namespace velmo {
+
+// The original start that names the occurrence in its series, or invalid for a single
+// appointment. A series listed once at its own start stands for its first occurrence.
+QDateTime OriginalStart(const TOccurrence& occurrence);
+bool IsOfSeries(const TOccurrence& occurrence);
+
+// The occurrence alone: its fields and times, without the series' recurrence and exceptions,
+// named by its original start.
+TAppointment OccurrenceAlone(const TOccurrence& occurrence);
+
+using TChange = std::function<void(TAppointment& appointment)>;
+// Changes the occurrence alone.
+void ChangeOccurrence(TAgendaStorage& storage, const TOccurrence& occurrence, const TChange& change);
+// Changes the stored series (or single appointment) of that Uid.
+void ChangeSeries(TAgendaStorage& storage, const QString& uid, const TChange& change);
+// Moves a series by days and then seconds: its start and end, the weekdays it repeats on, the
+// original starts of its deleted occurrences, and its changed occurrences with their own times.
+void ShiftSeries(TAgendaStorage& storage, const QString& uid, int days, qint64 seconds);
+// Deletes the occurrence alone (a single appointment: the appointment).
+void DeleteOccurrenceAlone(TAgendaStorage& storage, const TOccurrence& occurrence);
+
+} // namespace velmo

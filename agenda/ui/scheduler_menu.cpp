@@ -1,0 +1,68 @@
+// The scheduler's right-click menus.
+#include "agenda/ui/scheduler_menu.h"
+
+#include "agenda/alarm_labels.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace velmo {
+
+QString AvailabilityCaption(TAvailability state)
+{
+    switch (state) {
+    case TAvailability::Free:
+        return QStringLiteral("Libre");
+    case TAvailability::Tentative:
+        return QStringLiteral("Variable");
+    case TAvailability::Busy:
+        return QStringLiteral("Occupé");
+    case TAvailability::OutOfOffice:
+        return QStringLiteral("Sorti");
+    }
+    return {};
+}
+
+void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint& globalPos,
+                        const TAppointmentMenuHandlers& handlers)
+{
+    QMenu menu(parent);
+    QObject::connect(menu.addAction(QStringLiteral("&Ouvrir")), &QAction::triggered, &menu, handlers.Open);
+    QObject::connect(menu.addAction(QStringLiteral("&Supprimer")), &QAction::triggered, &menu, handlers.Delete);
+    menu.addSeparator();
+
+    QMenu* alarm = menu.addMenu(QStringLiteral("&Alarme"));
+    auto* labels = new QActionGroup(alarm);
+    const int current = AlarmLabelIndex(item.LabelColor);
+    for (int i = 0; i < AlarmLabels().size(); ++i) {
+        const TAlarmLabel& label = AlarmLabels()[i];
+        QAction* action = alarm->addAction(label.Caption);
+        action->setCheckable(true);
+        action->setChecked(i == current);
+        labels->addAction(action);
+        QObject::connect(action, &QAction::triggered, &menu, [&handlers, color = label.Color] { handlers.Label(color); });
+    }
+
+    QMenu* availability = menu.addMenu(QStringLiteral("&Disponibilité"));
+    auto* states = new QActionGroup(availability);
+    for (TAvailability state : {TAvailability::Free, TAvailability::Tentative, TAvailability::Busy, TAvailability::OutOfOffice}) {
+        QAction* action = availability->addAction(AvailabilityCaption(state));
+        action->setCheckable(true);
+        action->setChecked(state == item.State);
+        states->addAction(action);
+        QObject::connect(action, &QAction::triggered, &menu, [&handlers, state] { handlers.Availability(state); });
+    }
+    menu.exec(globalPos);
+}
+
+void RunSlotMenu(QWidget* parent, const QPoint& globalPos, const TSlotMenuHandlers& handlers)
+{
+    QMenu menu(parent);
+    QObject::connect(menu.addAction(QStringLiteral("&Nouveau rendez-vous")), &QAction::triggered, &menu,
+                     handlers.NewAppointment);
+    QObject::connect(menu.addAction(QStringLiteral("Nouveau rendez-vous sur la &journée")), &QAction::triggered,
+                     &menu, handlers.NewAllDay);
+    menu.exec(globalPos);
+}
+
+} // namespace velmo

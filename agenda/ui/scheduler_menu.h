@@ -1,0 +1,35 @@
+#pragma once
+// The scheduler's right-click menus: of an appointment ("&Ouvrir", "&Supprimer", the "&Alarme" and
+// "&Disponibilité" submenus) and of a free slot ("&Nouveau rendez-vous", "Nouveau rendez-vous sur
+// la &journée"). Each entry runs its handler when chosen.
+#include "agenda/appointment.h"
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace velmo {
+
+// "Libre", "Variable", "Occupé", "Sorti".
+QString AvailabilityCaption(TAvailability state);
+
+struct TAppointmentMenuHandlers {
+    std::function<void()> Open;
+    std::function<void()> Delete;
+    std::function<void(const std::optional<TRgb>& label)> Label;
+    std::function<void(TAvailability state)> Availability;
+};
+// Shows the menu of the appointment at globalPos until the user chooses or leaves it.
+void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint& globalPos,
+                        const TAppointmentMenuHandlers& handlers);
+
+struct TSlotMenuHandlers {
+    std::function<void()> NewAppointment;
+    std::function<void()> NewAllDay;
+};
+void RunSlotMenu(QWidget* parent, const QPoint& globalPos, const TSlotMenuHandlers& handlers);
+
+} // namespace velmo

@@ -1,0 +1,119 @@
+// The scheduler's changes to the storage for one occurrence or for its whole series.
+#include "agenda/ui/scheduler_edits.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+QDateTime At(int month, int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), Paris);
+}
+
+// Weekly on Mondays and Wednesdays from Monday 14 December, 10:00 to 11:00, until 31 December; the
+// occurrence of the 16th deleted, the one of the 21st moved to 14:00.
+class SeriesEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TAppointment series;
+        series.Uid = QStringLiteral("series@velmo");
+        series.Caption = QStringLiteral("Cours");
+        series.Start = At(12, 14, 10);
+        series.End = At(12, 14, 11);
+        series.Recurrence.Kind = TRecurrenceKind::Weekly;
+        series.Recurrence.WeekDays = {1, 3};
+        series.Recurrence.End = TRecurrenceEnd::OnDate;
+        series.Recurrence.Until = QDate(2026, 12, 31);
+        series.Exceptions = {At(12, 16, 10)};
+        storage.Assign({series});
+        TAppointment moved = series;
+        moved.Recurrence = TRecurrence();
+        moved.Exceptions.clear();
+        moved.RecurrenceId = At(12, 21, 10);
+        moved.Start = At(12, 21, 14);
+        moved.End = At(12, 21, 15);
+        storage.SetOccurrence(moved);
+    }
+    const TAppointment& Series() const { return *storage.Find(QStringLiteral("series@velmo")); }
+    // The occurrence of the 14th as a storage that expands series lists it.
+    TOccurrence First() const { return {Series(), At(12, 14, 10)}; }
+
+    TAgendaStorage storage{Paris};
+};
+
+TEST_F(SeriesEdits, AnOccurrenceIsNamedByItsOriginalStart)
+{
+    TAppointment single;
+    single.Uid = QStringLiteral("single@velmo");
+    single.Start = At(12, 15, 9);
+    EXPECT_FALSE(OriginalStart({single, QDateTime()}).isValid());
+    EXPECT_EQ(OriginalStart(First()), At(12, 14, 10));
+    EXPECT_EQ(OriginalStart({Series(), QDateTime()}), At(12, 14, 10)); // a series listed once
+    const TAppointment* moved = storage.Find(QStringLiteral("series@velmo"), At(12, 21, 10));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(OriginalStart({*moved, QDateTime()}), At(12, 21, 10));
+
+    const TAppointment alone = OccurrenceAlone(First());
+    EXPECT_FALSE(alone.IsRecurring());
+    EXPECT_TRUE(alone.Exceptions.isEmpty());
+    EXPECT_EQ(alone.RecurrenceId, At(12, 14, 10));
+    EXPECT_EQ(alone.Uid, Series().Uid);
+}
+
+TEST_F(SeriesEdits, ChangingAnOccurrenceAloneLeavesTheSeries)
+{
+    const TAppointment before = Series();
+    ChangeOccurrence(storage, First(), [](TAppointment& item) { item.Caption = QStringLiteral("Cours annulé"); });
+    EXPECT_EQ(Series(), before);
+    const TAppointment* changed = storage.Find(QStringLiteral("series@velmo"), At(12, 14, 10));
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Caption, QStringLiteral("Cours annulé"));
+    EXPECT_FALSE(changed->IsRecurring());
+
+    ChangeSeries(storage, QStringLiteral("series@velmo"), [](TAppointment& item) { item.Location = QStringLiteral("Salle 2"); });
+    EXPECT_EQ(Series().Location, QStringLiteral("Salle 2"));
+    EXPECT_EQ(Series().Recurrence, before.Recurrence);
+}
+
+TEST_F(SeriesEdits, ShiftingASeriesMovesItsDaysExceptionsAndChangedOccurrences)
+{
+    ShiftSeries(storage, QStringLiteral("series@velmo"), 1, 30 * 60);
+    EXPECT_EQ(Series().Start, At(12, 15, 10, 30));
+    EXPECT_EQ(Series().End, At(12, 15, 11, 30));
+    EXPECT_EQ(Series().Recurrence.WeekDays, (QList<int>{2, 4}));
+    EXPECT_EQ(Series().Recurrence.Until, QDate(2027, 1, 1));
+    EXPECT_EQ(Series().Exceptions, QList<QDateTime>{At(12, 17, 10, 30)});
+    EXPECT_EQ(storage.Find(QStringLiteral("series@velmo"), At(12, 21, 10)), nullptr);
+    const TAppointment* moved = storage.Find(QStringLiteral("series@velmo"), At(12, 22, 10, 30));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->Start, At(12, 22, 14, 30));
+
+    // Back over the start of the week: Monday and Wednesday become Sunday and Tuesday, in order.
+    ShiftSeries(storage, QStringLiteral("series@velmo"), -2, 0);
+    EXPECT_EQ(Series().Recurrence.WeekDays, (QList<int>{2, 7}));
+    EXPECT_EQ(Series().Start, At(12, 13, 10, 30));
+}
+
+TEST_F(SeriesEdits, DeletingTheOccurrenceAloneKeepsTheSeries)
+{
+    DeleteOccurrenceAlone(storage, {*storage.Find(QStringLiteral("series@velmo"), At(12, 21, 10)), At(12, 21, 10)});
+    EXPECT_NE(storage.Find(QStringLiteral("series@velmo")), nullptr);
+    EXPECT_EQ(storage.Find(QStringLiteral("series@velmo"), At(12, 21, 10)), nullptr);
+
+    TAppointment single;
+    single.Uid = QStringLiteral("single@velmo");
+    single.Start = At(12, 15, 9);
+    single.End = At(12, 15, 10);
+    storage.Add(single);
+    DeleteOccurrenceAlone(storage, {single, QDateTime()});
+    EXPECT_EQ(storage.Find(QStringLiteral("single@velmo")), nullptr);
+    EXPECT_NE(storage.Find(QStringLiteral("series@velmo")), nullptr);
+}
+
+} // namespace
+} // namespace velmo
