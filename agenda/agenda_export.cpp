@@ -75,21 +75,6 @@ QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence)
     };
 }
 
-QString AvailabilityCaption(TAvailability state)
-{
-    switch (state) {
-    case TAvailability::Free:
-        return QStringLiteral("Libre");
-    case TAvailability::Tentative:
-        return QStringLiteral("Variable");
-    case TAvailability::Busy:
-        return QStringLiteral("Occupé");
-    case TAvailability::OutOfOffice:
-        return QStringLiteral("Sorti");
-    }
-    return {};
-}
-
 QString ExportHeading(int number)
 {
     return QStringLiteral("Rendez-vous n° %1").arg(number);

@@ -18,7 +18,6 @@ QString ExportFileName(const QString& chosenName, TExportKind kind);
 // The rows of one occurrence: label and value, in the order above ("Oui"/"Non", the dates as
 // "14/12/2026 09:30", the availability as "Libre", "Variable", "Occupé" or "Sorti").
 QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence);
-QString AvailabilityCaption(TAvailability state);
 
 // Writes the occurrences, numbered from 1, to path (whose extension the caller chose) through a
 // new file renamed over the old one. Throws EVelmoError (ExportFailed, values: the file name and

@@ -68,4 +68,7 @@ struct TOccurrence {
     bool IsOfSeries() const { return RecurrenceId.isValid(); }
 };
 
+// "Libre", "Variable", "Occupé", "Sorti": how the lists, menus and exports name a state.
+QString AvailabilityCaption(TAvailability state);
+
 } // namespace velmo

@@ -159,13 +159,16 @@ void AgendaPage::SaveAgenda()
 void AgendaPage::ComboStyleChange()
 {
     Scheduler->SetLook(static_cast<TSchedulerLook>(ComboStyle->currentIndex()));
-    state_.Settings->SetI(QStringLiteral("SchedulerStyle"), ComboStyle->currentIndex());
+    // Stored when it changes: the start, which applies the stored look, leaves the file as it is.
+    if (state_.Settings->GetI(QStringLiteral("SchedulerStyle"), 0) != ComboStyle->currentIndex())
+        state_.Settings->SetI(QStringLiteral("SchedulerStyle"), ComboStyle->currentIndex());
 }
 
 void AgendaPage::CheckBoxNativeClick()
 {
     Scheduler->SetNativeStyle(CheckBoxNative->isChecked());
-    state_.Settings->SetB(QStringLiteral("NativeStyle"), CheckBoxNative->isChecked());
+    if (state_.Settings->GetB(QStringLiteral("NativeStyle"), false) != CheckBoxNative->isChecked())
+        state_.Settings->SetB(QStringLiteral("NativeStyle"), CheckBoxNative->isChecked());
 }
 
 void AgendaPage::EFindChange()

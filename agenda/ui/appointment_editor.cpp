@@ -86,8 +86,8 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
     EndTime = new TQuarterTimeEdit(this);
     AllDay = new QCheckBox(QStringLiteral("Toute la journée"), this);
     State = new QComboBox(this);
-    State->addItems({QStringLiteral("Libre"), QStringLiteral("Variable"), QStringLiteral("Occupé"),
-                     QStringLiteral("Sorti")});
+    for (TAvailability state : {TAvailability::Free, TAvailability::Tentative, TAvailability::Busy, TAvailability::OutOfOffice})
+        State->addItem(AvailabilityCaption(state));
     State->setCurrentIndex(static_cast<int>(appointment.State));
     Label = MakeLabelList(this);
     Label->setCurrentIndex(AlarmLabelIndex(appointment.LabelColor));

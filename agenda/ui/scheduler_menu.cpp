@@ -8,21 +8,6 @@
 
 namespace velmo {
 
-QString AvailabilityCaption(TAvailability state)
-{
-    switch (state) {
-    case TAvailability::Free:
-        return QStringLiteral("Libre");
-    case TAvailability::Tentative:
-        return QStringLiteral("Variable");
-    case TAvailability::Busy:
-        return QStringLiteral("Occupé");
-    case TAvailability::OutOfOffice:
-        return QStringLiteral("Sorti");
-    }
-    return {};
-}
-
 void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint& globalPos,
                         const TAppointmentMenuHandlers& handlers)
 {

@@ -13,9 +13,6 @@ class QWidget;
 
 namespace velmo {
 
-// "Libre", "Variable", "Occupé", "Sorti".
-QString AvailabilityCaption(TAvailability state);
-
 struct TAppointmentMenuHandlers {
     std::function<void()> Open;
     std::function<void()> Delete;

@@ -80,7 +80,9 @@ TEST_F(AgendaPageTest, EachListExportForcesItsExtension)
         dialogCaptions.clear();
         Choose(tab.ComboExport, c.entry);
         EXPECT_EQ(dialogCaptions, QStringList{QString::fromUtf8(c.caption) + " (ne pas saisir d'extension)"});
-        EXPECT_TRUE(ReadFileBytes(Folder() + QString::fromUtf8(c.file)).contains("union")) << c.file;
+        const QByteArray written = ReadFileBytes(Folder() + QString::fromUtf8(c.file));
+        // The workbook is a zip archive; the others hold the text as it is.
+        EXPECT_TRUE(c.entry == 3 ? written.startsWith("PK") : written.contains("union")) << c.file;
         EXPECT_EQ(tab.ComboExport->currentIndex(), 0);
     }
     EXPECT_TRUE(messages.isEmpty());

@@ -1,5 +1,6 @@
 #include "app/ui/shell_fixture.h"
 
+#include "agenda/ui/agenda_page.h"
 #include "app/ui/parameters_page.h"
 #include "common/unit_strings.h"
 #include "contacts/ui/contacts_page.h"
