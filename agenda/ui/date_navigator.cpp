@@ -2,6 +2,7 @@
 #include "agenda/ui/date_navigator.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -30,6 +31,16 @@ TDateNavigator::TDateNavigator(QWidget* parent) : QWidget(parent)
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         calendar->setNavigationBarVisible(i == 0);
+        // The first month names itself in its navigation bar; the others under a title.
+        if (i > 0) {
+            auto* title = new QLabel(this);
+            title->setAlignment(Qt::AlignCenter);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            layout->addWidget(title);
+            titles_.append(title);
+        }
         layout->addWidget(calendar);
         months_.append(calendar);
         connect(calendar, &QCalendarWidget::currentPageChanged, this,
@@ -84,6 +95,9 @@ void TDateNavigator::AlignMonths(int index, int year, int month)
     for (int i = 0; i < MonthCount; ++i) {
         const QDate page = first.addMonths(i);
         months_[i]->setCurrentPage(page.year(), page.month());
+        if (i > 0)
+            titles_[i - 1]->setText(QLocale(QLocale::French, QLocale::France).standaloneMonthName(page.month()) +
+                                    QLatin1Char(' ') + QString::number(page.year()));
     }
     aligning_ = false;
     MarkSelection();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCalendarWidget;
+class QLabel;
 
 namespace velmo {
 
@@ -34,6 +35,7 @@ private:
     void MarkSelection();
 
     QList<QCalendarWidget*> months_;
+    QList<QLabel*> titles_;
     QDate selected_;
     QList<QDate> bold_;
     bool aligning_ = false;

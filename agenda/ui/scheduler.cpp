@@ -87,7 +87,7 @@ TScheduler::~TScheduler() = default;
 QWidget* TScheduler::MakeBar()
 {
     auto* bar = new QWidget;
-    auto* layout = new QHBoxLayout(bar);
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(2, 2, 2, 0);
     viewButtons_ = new QButtonGroup(this);
     const std::pair<TSchedulerViewKind, QString> views[] = {
@@ -106,10 +106,7 @@ QWidget* TScheduler::MakeBar()
     }
     connect(viewButtons_, &QButtonGroup::idClicked, this, [this](int id) { SetActiveView(TSchedulerViewKind(id)); });
 
-    caption_ = new QLabel;
-    caption_->setObjectName(QStringLiteral("caption"));
-    caption_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(caption_, 1);
+    layout->addStretch(1);
 
     const std::pair<QString, std::function<void()>> moves[] = {
         {QStringLiteral("<"), [this] { GoToDate(StepDate(kind_, date_, -1)); }},
@@ -123,6 +120,19 @@ QWidget* TScheduler::MakeBar()
         layout->addWidget(button);
         buttons_.append(button);
     }
+    // The period shown, on a line of its own so that the longest ("mercredi 30 septembre 2026")
+    // fits the narrowest window.
+    caption_ = new QLabel(bar);
+    caption_->setObjectName(QStringLiteral("caption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    QFont bold = caption_->font();
+    bold.setBold(true);
+    caption_->setFont(bold);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addLayout(layout);
+    rows->addWidget(caption_);
     return bar;
 }
 

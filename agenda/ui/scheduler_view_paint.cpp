@@ -108,10 +108,20 @@ void TSchedulerView::PaintTimeHeaders(QPainter& painter, const TTimeGrid& grid) 
 {
     const QWidget* native = NativeWidget();
     PaintHeader(painter, QRect(0, 0, grid.LabelWidth, grid.HeaderHeight), QString(), look_, native);
-    const QString format = grid.Days == 1 ? QStringLiteral("dddd d MMMM") : QStringLiteral("ddd d MMM");
-    for (int day = 0; day < grid.Days; ++day)
-        PaintHeader(painter, DayColumn(grid, day, 0, grid.HeaderHeight),
-                    French().toString(period_.First.addDays(day), format), look_, native);
+    // The longest form of the day that its column holds: "mardi 15 décembre", "mar. 15 déc.", "mar. 15", "15".
+    const QStringList formats = {QStringLiteral("dddd d MMMM"), QStringLiteral("ddd d MMM"), QStringLiteral("ddd d"),
+                                 QStringLiteral("d")};
+    for (int day = 0; day < grid.Days; ++day) {
+        const QRect column = DayColumn(grid, day, 0, grid.HeaderHeight);
+        const QDate date = period_.First.addDays(day);
+        QString text;
+        for (const QString& format : formats) {
+            text = French().toString(date, format);
+            if (painter.fontMetrics().horizontalAdvance(text) <= column.width() - 4)
+                break;
+        }
+        PaintHeader(painter, column, text, look_, native);
+    }
 }
 
 void TSchedulerView::PaintDayView(QPainter& painter) const
