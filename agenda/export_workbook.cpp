@@ -2,6 +2,7 @@
 #include "agenda/agenda_export.h"
 #include "agenda/export_formats.h"
 #include "agenda/new_file_beside.h"
+#include "common/file_bytes.h"
 
 #include "common/errors/error_message.h"
 

@@ -43,4 +43,16 @@ icalproperty* NewXProperty(const char* name, const QString& text)
     return property;
 }
 
+icaltimetype FloatingICalTime(const QDate& date, const QTime& time)
+{
+    icaltimetype value = icaltime_null_time();
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    value.hour = time.hour();
+    value.minute = time.minute();
+    value.second = time.second();
+    return value;
+}
+
 } // namespace velmo

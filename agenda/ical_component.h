@@ -2,7 +2,9 @@
 // Owners of what libical allocates, and the checked reading of property values: a hostile file
 // can give a property a value of another type (SUMMARY;VALUE=INTEGER), whose getter would read
 // the wrong member of libical's union.
+#include <QDate>
 #include <QString>
+#include <QTime>
 #include <libical/ical.h>
 #include <memory>
 
@@ -21,6 +23,8 @@ icalvalue* FirstValue(icalcomponent* component, icalproperty_kind property, ical
 QString PropertyText(icalproperty* property);
 // The first X- property of that name (any case), or nullptr.
 icalproperty* FirstXProperty(icalcomponent* component, const char* name);
+// The date and time as a floating libical time (no zone).
+icaltimetype FloatingICalTime(const QDate& date, const QTime& time);
 // A new X- property with that name and text.
 icalproperty* NewXProperty(const char* name, const QString& text);
 

@@ -7,22 +7,10 @@ namespace velmo {
 
 namespace {
 
-icaltimetype DateTimeValue(const QDate& date, const QTime& time)
-{
-    icaltimetype value = icaltime_null_time();
-    value.year = date.year();
-    value.month = date.month();
-    value.day = date.day();
-    value.hour = time.hour();
-    value.minute = time.minute();
-    value.second = time.second();
-    return value;
-}
-
 icaltimetype UtcValue(const QDateTime& time)
 {
     const QDateTime utc = time.toUTC();
-    icaltimetype value = DateTimeValue(utc.date(), utc.time());
+    icaltimetype value = FloatingICalTime(utc.date(), utc.time());
     value.zone = icaltimezone_get_utc_timezone();
     return value;
 }
@@ -91,7 +79,7 @@ icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), con
     }
     if (!use->second.Zone)
         return make(UtcValue(time));
-    icalproperty* property = make(DateTimeValue(time.date(), time.time()));
+    icalproperty* property = make(FloatingICalTime(time.date(), time.time()));
     icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
     return property;
 }

@@ -2,6 +2,7 @@
 
 #include "agenda/export_formats.h"
 #include "common/errors/error_message.h"
+#include "common/file_bytes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -31,26 +32,6 @@ int Sync(const QByteArray& name, int flags)
 }
 
 } // namespace
-
-TFileProblem WriteProblemOf(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return TFileProblem::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return TFileProblem::AccessDenied;
-    case ENOENT:
-    case ENOTDIR:
-        return TFileProblem::FolderMissing;
-    case EISDIR:
-        return TFileProblem::IsFolder;
-    default:
-        return TFileProblem::WriteFailed;
-    }
-}
 
 TNewFileBeside::TNewFileBeside(const QString& target) : target_(target)
 {

@@ -34,7 +34,4 @@ private:
     int mode_ = -1; // the old file's permissions, when there was one
 };
 
-// The reason of a failed write, from the system's error number.
-TFileProblem WriteProblemOf(int error);
-
 } // namespace velmo

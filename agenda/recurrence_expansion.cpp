@@ -1,6 +1,8 @@
 // The occurrences of a series through libical's recurrence iterator.
 #include "agenda/recurrence_expansion.h"
 
+#include "agenda/ical_component.h"
+
 #include "agenda/wall_clock.h"
 
 #include <libical/ical.h>
@@ -25,16 +27,7 @@ short IcalWeekDay(int qtDay)
 
 icaltimetype FloatingTime(qint64 wallMSecs)
 {
-    const QDate date = WallDate(wallMSecs);
-    const QTime time = WallTimeOfDay(wallMSecs);
-    icaltimetype floating = icaltime_null_time();
-    floating.year = date.year();
-    floating.month = date.month();
-    floating.day = date.day();
-    floating.hour = time.hour();
-    floating.minute = time.minute();
-    floating.second = time.second();
-    return floating;
+    return FloatingICalTime(WallDate(wallMSecs), WallTimeOfDay(wallMSecs));
 }
 
 qint64 WallMSecsOf(const icaltimetype& floating)

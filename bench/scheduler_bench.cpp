@@ -1,6 +1,7 @@
 // Speed of the agenda's week view on the offscreen platform with 2,000 appointments in the storage,
-// a tenth of them weekly series: the repaint from the occurrences already placed, and the repaint
-// after a change of the storage (occurrences fetched and placed again).
+// a tenth of them weekly series: the repaint from the occurrences already placed, the repaint
+// after a change of the storage (occurrences fetched and placed again), and the step to the next
+// week.
 #include <benchmark/benchmark.h>
 
 #include "agenda/ui/scheduler.h"
@@ -83,6 +84,21 @@ void BM_StorageChangedThenRepaintWeek(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StorageChangedThenRepaintWeek)->Unit(benchmark::kMillisecond);
+
+// The user steps to the next week (">"), and back after six months: each week's occurrences are
+// fetched, placed and painted.
+void BM_NextWeek(benchmark::State& state)
+{
+    Week week;
+    QDate monday(2026, 12, 14);
+    int step = 0;
+    for (auto _ : state) {
+        monday = ++step % 26 ? monday.addDays(7) : QDate(2026, 12, 14);
+        week.scheduler->GoToDate(monday);
+        week.view->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_NextWeek)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -62,7 +62,9 @@ TFileProblem ReadProblem(int error)
     }
 }
 
-TFileProblem WriteProblem(int error)
+} // namespace
+
+TFileProblem WriteProblemOf(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -81,6 +83,8 @@ TFileProblem WriteProblem(int error)
         return TFileProblem::WriteFailed;
     }
 }
+
+namespace {
 
 [[noreturn]] void ThrowUnreadable(const QString& path, TFileProblem problem)
 {
@@ -227,11 +231,11 @@ void ReplaceFileBytes(const QString& path, const QByteArray& bytes)
         ThrowUnwritable(path, TFileProblem::IsFolder);
     // A read-only file stays so, even when its folder would let a new file take its place.
     if (exists && ::access(target.constData(), W_OK) != 0)
-        ThrowUnwritable(path, WriteProblem(errno));
+        ThrowUnwritable(path, WriteProblemOf(errno));
 
     const TNewFile newFile = CreateBeside(target);
     if (newFile.descriptor < 0)
-        ThrowUnwritable(path, WriteProblem(errno));
+        ThrowUnwritable(path, WriteProblemOf(errno));
     TDescriptor file(newFile.descriptor);
     int error = exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0 ? errno : 0;
     if (error == 0)
@@ -242,7 +246,7 @@ void ReplaceFileBytes(const QString& path, const QByteArray& bytes)
         error = errno;
     if (error != 0) {
         ::unlink(newFile.name.constData());
-        ThrowUnwritable(path, WriteProblem(error));
+        ThrowUnwritable(path, WriteProblemOf(error));
     }
     SyncFolder(FolderOf(target));
 }

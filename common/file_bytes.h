@@ -17,6 +17,9 @@ public:
                const std::vector<std::string>& reasonValues = {});
 };
 
+// The reason of a failed write, from the system's error number (errno).
+TFileProblem WriteProblemOf(int error);
+
 // The largest file the program reads: its data files are a few kilobytes.
 constexpr int MaxFileMegabytes = 16;
 
