@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -151,6 +152,19 @@ TEST_F(AgendaPageTest, AnUnreadableStorageIsSetAsideNotOverwritten)
     tab.CloseAgenda();
     EXPECT_EQ(LoadAgendaFile(StoragePath(), tab.Storage().Zone()).Appointments.size(), 1);
     EXPECT_EQ(ReadFileBytes(StoragePath() + QStringLiteral(".illisible")), QByteArray("pas un calendrier"));
+}
+
+TEST_F(AgendaPageTest, AStorageThatCannotBeReadIsNeverWrittenOver)
+{
+    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("scheduler.dat")));
+    page = std::make_unique<AgendaPage>(state);
+    EXPECT_THROW(page->LoadAgendaSettings(), EFileError);
+    page->Storage().Add(Appointment(QStringLiteral("Neuf"), At(15, 9, 0)));
+    page->SaveAgenda();
+    page->CloseAgenda();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Les modifications de l'agenda ne peuvent pas être enregistrées")));
+    EXPECT_TRUE(QFileInfo(StoragePath()).isDir());
 }
 
 TEST_F(AgendaPageTest, TheAlarmComesAtItsMinuteWithItsCaption)
