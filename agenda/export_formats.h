@@ -33,8 +33,6 @@ void WriteExportText(const QStringList& lines, const QString& path);
 // target, so a failure leaves neither a partial file nor the temporary one. Throws ExportFailed.
 void WriteExportWorkbook(const QList<TOccurrence>& occurrences, const QString& path);
 
-// "U+2713": the code of a character, as a refused one is named.
-QString CharacterCode(char32_t code);
 // The export error for the file at path (its name without the folder) and the French reason.
 EVelmoError ExportFailure(const QString& path, const std::string& reason);
 

@@ -3,6 +3,7 @@
 #include "agenda/export_formats.h"
 
 #include "common/text_file.h"
+#include "common/unit_strings.h"
 
 namespace velmo {
 
@@ -19,7 +20,7 @@ QString Quoted(QString field)
 std::string UnstorableReason(char32_t code)
 {
     return QStringLiteral("le caractère « %1 » (%2) ne peut pas être écrit en Windows-1252")
-        .arg(QString::fromUcs4(&code, 1), CharacterCode(code))
+        .arg(QString::fromUcs4(&code, 1), CodePointName(code))
         .toStdString();
 }
 

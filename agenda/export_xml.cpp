@@ -3,6 +3,7 @@
 #include "agenda/export_formats.h"
 
 #include "common/file_bytes.h"
+#include "common/unit_strings.h"
 
 #include <QXmlStreamWriter>
 
@@ -34,7 +35,7 @@ void CheckXmlText(const QString& text, const QString& path)
     for (const char32_t code : text.toUcs4())
         if (!IsXmlCharacter(code))
             throw ExportFailure(path, QStringLiteral("le caractère de contrôle %1 ne peut pas être écrit en XML")
-                                          .arg(CharacterCode(code))
+                                          .arg(CodePointName(code))
                                           .toStdString());
 }
 

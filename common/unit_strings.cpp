@@ -135,4 +135,9 @@ QString DecodePassword(const QString& stored)
     return FromWindows1252(XorWithKey(HexToBytes(stored)));
 }
 
+QString CodePointName(char32_t code)
+{
+    return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace velmo

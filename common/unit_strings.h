@@ -11,6 +11,9 @@ void SplitText(QStringList& list, const QString& text, const QString& separator)
 
 bool IsNumber(const QString& text);
 
+// "U+20AC" for the euro sign: how a refused character is named.
+QString CodePointName(char32_t code);
+
 // The text with a-z upper-cased, or A-Z lower-cased; every other character, accented letters
 // included, kept.
 QString UpperAsciiLetters(QString text);

@@ -2,6 +2,7 @@
 
 #include "common/errors/error_message.h"
 #include "common/text_file.h"
+#include "common/unit_strings.h"
 #include "contacts/csv_table.h"
 
 #include <QCollator>
@@ -34,12 +35,6 @@ QCollator FrenchCollator()
 QString Sentence(TErrorCode code, const std::vector<std::string>& values)
 {
     return QString::fromStdString(FrenchSentence(code, values));
-}
-
-// "U+20AC" for the euro sign.
-std::string CodePointName(char32_t code)
-{
-    return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper().toStdString();
 }
 
 bool IsMailDomain(const QString& domain)
@@ -120,7 +115,7 @@ QString FieldEntryProblem(const QString& text)
     for (const char32_t code : text.toUcs4())
         if (!IsWindows1252Character(code))
             return Sentence(TErrorCode::FieldCharacterNotStorable,
-                            {QString::fromUcs4(&code, 1).toStdString(), CodePointName(code)});
+                            {QString::fromUcs4(&code, 1).toStdString(), CodePointName(code).toStdString()});
     for (const QLatin1String token : EscapeTokens)
         if (text.contains(token))
             return Sentence(TErrorCode::FieldHoldsEscapeToken, {std::string(token.data(), token.size())});
