@@ -2,6 +2,7 @@
 #include "agenda/agenda_export.h"
 
 #include "agenda/export_formats.h"
+#include "agenda/icalendar_file.h"
 #include "common/file_bytes.h"
 
 #include <QFileInfo>
@@ -49,6 +50,11 @@ QString Notes(QString message)
 
 QString ExportFileName(const QString& chosenName, TExportKind kind)
 {
+    return WithExtension(chosenName, Extension(kind));
+}
+
+QString WithExtension(const QString& chosenName, const QString& extension)
+{
     const qsizetype nameStart = chosenName.lastIndexOf(QLatin1Char('/')) + 1;
     // The dots that begin a hidden name are part of the name.
     qsizetype stemStart = nameStart;
@@ -56,7 +62,7 @@ QString ExportFileName(const QString& chosenName, TExportKind kind)
         ++stemStart;
     const qsizetype dot = chosenName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot >= stemStart ? chosenName.left(dot) : chosenName;
-    return base + QLatin1Char('.') + Extension(kind);
+    return base + QLatin1Char('.') + extension;
 }
 
 QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence)
@@ -78,11 +84,6 @@ QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence)
 QString ExportHeading(int number)
 {
     return QStringLiteral("Rendez-vous n° %1").arg(number);
-}
-
-QString CharacterCode(char32_t code)
-{
-    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper(), 4, QLatin1Char('0'));
 }
 
 EVelmoError ExportFailure(const QString& path, const std::string& reason)
@@ -109,6 +110,15 @@ void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, 
         }
     } catch (const EFileError& error) {
         // The file's name and the reason, as the file error has them.
+        throw EVelmoError(TErrorCode::ExportFailed, error.Values());
+    }
+}
+
+void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path)
+{
+    try {
+        ReplaceFileBytes(path, WriteICalendar(appointments));
+    } catch (const EFileError& error) {
         throw EVelmoError(TErrorCode::ExportFailed, error.Values());
     }
 }

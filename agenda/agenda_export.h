@@ -14,6 +14,8 @@ enum class TExportKind { Workbook, Html, Text, Xml };
 // The file name with its extension replaced by the kind's one ("xlsx", "html", "txt", "xml"),
 // added when it has none: "agenda.txt" becomes "agenda.xlsx" for the workbook.
 QString ExportFileName(const QString& chosenName, TExportKind kind);
+// The file name with its extension replaced by `extension`, by the same rule.
+QString WithExtension(const QString& chosenName, const QString& extension);
 
 // The rows of one occurrence: label and value, in the order above ("Oui"/"Non", the dates as
 // "14/12/2026 09:30", the availability as "Libre", "Variable", "Occupé" or "Sorti").
@@ -23,5 +25,8 @@ QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence);
 // new file renamed over the old one. Throws EVelmoError (ExportFailed, values: the file name and
 // the French reason) when the file cannot be written.
 void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path);
+// Writes the appointments as an iCalendar file that other calendars read, alarms included. Throws
+// EVelmoError (ExportFailed) as ExportOccurrences does.
+void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path);
 
 } // namespace velmo

@@ -2,6 +2,7 @@
 #include "agenda/ui/agenda_page.h"
 
 #include "agenda/agenda_export.h"
+#include "agenda/agenda_file.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/ui/scheduler.h"
 #include "common/file_bytes.h"
@@ -25,14 +26,6 @@ enum TExchangeEntry {
     ceImportICalendar,
     ceExportICalendar,
 };
-
-QString WithICalendarExtension(const QString& name)
-{
-    const int slash = name.lastIndexOf(QLatin1Char('/'));
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > slash + 1 ? name.left(dot) : name;
-    return stem + QStringLiteral(".ics");
-}
 
 } // namespace
 
@@ -90,11 +83,10 @@ void AgendaPage::ExportICalendar(const QString& title)
     const QString chosen = GetSaveFileName(this, title, state_.ProgramFolder, QString());
     if (chosen.isEmpty())
         return;
-    const QString path = WithICalendarExtension(chosen);
     try {
-        ReplaceFileBytes(path, WriteICalendar(storage_.Appointments()));
+        ExportICalendarFile(storage_.Appointments(), WithExtension(chosen, QStringLiteral("ics")));
     } catch (const std::exception& error) {
-        MsgBox(QStringLiteral("Export impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
+        MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
     }
 }
 
@@ -106,7 +98,7 @@ void AgendaPage::ImportICalendar()
         return;
     QList<TAppointment> imported;
     try {
-        imported = ReadICalendar(ReadFileBytes(path, MaxFileMegabytes * 4), storage_.Zone());
+        imported = ReadICalendar(ReadFileBytes(path, MaxAgendaFileMegabytes), storage_.Zone());
     } catch (const std::exception& error) {
         MsgBox(QStringLiteral("Import impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
         return;
