@@ -15,7 +15,6 @@ void TFormMain::ShowAgendaAlarm(const TAlarmNotice& notice)
     FormAlarm->setWindowTitle(notice.Caption);
     FormAlarm->PanelTitle->setText(notice.Title);
     FormAlarm->LabelPlace->setText(notice.Place);
-    FormAlarm->LabelPlace->adjustSize();
     FormAlarm->MemoMessage->setPlainText(notice.Message);
     tray_->RestoreApplication();
     FormAlarm->exec();

@@ -30,7 +30,9 @@ TFormAlarm::TFormAlarm(QWidget* parent) : QDialog(parent)
     PanelTitle->setFont(bold);
 
     LabelPlace = new QLabel(QStringLiteral("Lieu"), this);
+    // As wide as the text below it, so that any place fits.
     LabelPlace->move(16, 56);
+    LabelPlace->resize(401, LabelPlace->sizeHint().height());
 
     MemoMessage = new QPlainTextEdit(this);
     MemoMessage->setReadOnly(true);
