@@ -7,16 +7,20 @@
 namespace velmo {
 namespace {
 
-// How far a series is looked ahead, then back, for the occurrence to show.
-constexpr int SearchYears = 10;
+// How far a series is looked ahead, in growing steps, for the occurrence to show: a daily series
+// finds its next one in the first month without listing ten years of dates.
+constexpr int SearchMonths[] = {1, 12, 120};
 
 QDateTime OccurrenceToShow(const TAgendaStorage& storage, const TAppointment& item, const QDateTime& now)
 {
     if (!item.IsRecurring())
         return item.Start;
-    const QList<QDateTime> next = storage.SeriesStarts(item, std::max(now, item.Start), now.addYears(SearchYears));
-    if (!next.isEmpty())
-        return next.first();
+    const QDateTime from = std::max(now, item.Start);
+    for (int months : SearchMonths) {
+        const QList<QDateTime> next = storage.SeriesStarts(item, from, now.addMonths(months));
+        if (!next.isEmpty())
+            return next.first();
+    }
     const QList<QDateTime> past = storage.SeriesStarts(item, item.Start, now);
     return past.isEmpty() ? item.Start : past.last();
 }
