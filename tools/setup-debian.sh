@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Velmo's build, its tests and the program itself use.
 #   --bench   also what the benchmarks use (Google Benchmark, and libnova as a reference)
-#   --tools   also what the picture generators of tools/ use (ImageMagick and their fonts)
+#   --tools   also what the picture generators of tools/ use (ImageMagick, rsvg-convert and their fonts)
 #   --ntp-server  also chrony, the time server the SNTP test asks (installing it replaces the machine's
 #                 time daemon, so only CI asks for it)
 # Safe to run again: apt skips what is already installed.
@@ -19,7 +19,7 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --bench) packages+=(libbenchmark-dev libnova-dev) ;;
-    --tools) packages+=(imagemagick fonts-noto-core fonts-droid-fallback) ;;
+    --tools) packages+=(imagemagick librsvg2-bin fonts-noto-core fonts-droid-fallback) ;;
     --ntp-server) packages+=(chrony) ;;
     *) echo "setup-debian.sh : option inconnue « $option » (--bench, --tools, --ntp-server)" >&2; exit 2 ;;
   esac
