@@ -251,4 +251,28 @@ void ReplaceFileBytes(const QString& path, const QByteArray& bytes)
     SyncFolder(FolderOf(target));
 }
 
+bool CreateFileBytes(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const TNewFile newFile = CreateBeside(target);
+    if (newFile.descriptor < 0)
+        ThrowUnwritable(path, WriteProblemOf(errno));
+    TDescriptor file(newFile.descriptor);
+    int error = WriteAndSync(file.Get(), bytes);
+    if (error == 0)
+        error = file.Close();
+    // link() refuses a name already taken, so a file that appeared meanwhile is never replaced.
+    bool created = false;
+    if (error == 0 && ::link(newFile.name.constData(), target.constData()) == 0)
+        created = true;
+    else if (error == 0 && errno != EEXIST)
+        error = errno;
+    ::unlink(newFile.name.constData());
+    if (error != 0)
+        ThrowUnwritable(path, WriteProblemOf(error));
+    if (created)
+        SyncFolder(FolderOf(target));
+    return created;
+}
+
 } // namespace velmo

@@ -34,4 +34,10 @@ QByteArray ReadFileBytes(const QString& path, int maxMegabytes = MaxFileMegabyte
 // (FileUnwritable).
 void ReplaceFileBytes(const QString& path, const QByteArray& bytes);
 
+// Creates the file with the bytes, whole or not at all: they are written to a new file beside it,
+// synced and linked to the name only if nothing holds that name yet. False, and nothing written,
+// when the name is taken (a file, a folder or a link, even one that leads nowhere). Throws
+// EFileError (FileUnwritable).
+bool CreateFileBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace velmo

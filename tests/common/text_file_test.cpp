@@ -206,6 +206,31 @@ TEST_F(TextFileTest, ASaveThroughALinkKeepsTheLinkAndThePermissions)
               (QStringList{QStringLiteral("velmo.ini"), QStringLiteral("vrai.ini")}));
 }
 
+TEST_F(TextFileTest, ACreatedFileNeverTakesTheNameOfAnother)
+{
+    EXPECT_TRUE(CreateFileBytes(Path("neuf.fet"), "0101=A\r\n"));
+    EXPECT_EQ(Bytes("neuf.fet"), QByteArray("0101=A\r\n"));
+
+    // A file, a folder or a link that leads nowhere keeps the name; nothing is written.
+    WriteBytes("garde.fet", "0101=B\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier.fet")));
+    ASSERT_TRUE(QFile::link(Path("absent"), Path("lien.fet")));
+    for (const char* name : {"neuf.fet", "garde.fet", "dossier.fet", "lien.fet"})
+        EXPECT_FALSE(CreateFileBytes(Path(name), "0101=C\r\n")) << name;
+    EXPECT_EQ(Bytes("neuf.fet"), QByteArray("0101=A\r\n"));
+    EXPECT_EQ(Bytes("garde.fet"), QByteArray("0101=B\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(Path("absent")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"dossier.fet", "garde.fet", "lien.fet", "neuf.fet"}));
+
+    try {
+        CreateFileBytes(Path("absent/x.fet"), "0101=D\r\n");
+        ADD_FAILURE() << "created";
+    } catch (const EFileError& error) {
+        EXPECT_EQ(ErrorMessage(error), "Impossible d'écrire le fichier x.fet : dossier introuvable");
+    }
+}
+
 TEST(Windows1252, TellsTheCharactersItHoldsAndTheTextsThatFit)
 {
     struct Case {
