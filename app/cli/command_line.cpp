@@ -3,8 +3,6 @@
 #include "common/errors/error.h"
 #include "common/errors/error_message.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <charconv>
 #include <ostream>
@@ -46,13 +44,18 @@ TDateTime ParseIsoDay(const std::string& option, const std::string& text, int fi
     }
 }
 
-QString ProgramFolderOption(const TCommandLine& line, const QString& defaultFolder)
+std::optional<QString> GivenFolder(const TCommandLine& line)
 {
-    const QString folder = line.Has("--folder") ? QString::fromLocal8Bit(line.Value("--folder")) : defaultFolder;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        RefuseCommandLine("dossier introuvable « " + folder.toStdString() + " »");
-    return dir.absolutePath() + u'/';
+    if (!line.Has("--folder"))
+        return std::nullopt;
+    return QString::fromLocal8Bit(line.Value("--folder"));
+}
+
+TProgramFolder OpenProgramFolder(const TCommandLine& line, const TFolderPlaces& places)
+{
+    const TProgramFolder folder = ChooseProgramFolder(GivenFolder(line), places);
+    PrepareProgramFolder(folder, places);
+    return folder;
 }
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<TKnownOption>& known,

@@ -3,6 +3,7 @@
 // words as positional arguments, "--help" (or "-h") anywhere asking for the help text. A command
 // line that cannot be used is refused with one French sentence (EVelmoError,
 // TErrorCode::BadCommandLine).
+#include "app/program_folder.h"
 #include "astro/calendar.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,11 @@ bool ParseWholeNumber(const std::string& text, int& value);
 // firstYear..lastYear; any other text is refused with a sentence naming the option.
 TDateTime ParseIsoDay(const std::string& option, const std::string& text, int firstYear, int lastYear);
 
-// The program folder: the existing folder given with --folder, else defaultFolder; it ends with '/'.
-QString ProgramFolderOption(const TCommandLine& line, const QString& defaultFolder);
+// The program folder a command works in, chosen among the places (the existing folder given with
+// --folder first, ChooseProgramFolder) and made ready (PrepareProgramFolder).
+TProgramFolder OpenProgramFolder(const TCommandLine& line, const TFolderPlaces& places);
+// The folder given with --folder, if any.
+std::optional<QString> GivenFolder(const TCommandLine& line);
 
 // The exit statuses of every command.
 inline constexpr int ExitSuccess = 0;

@@ -44,7 +44,7 @@ int WithLeftOutFiles(int status, bool incomplete)
 
 } // namespace
 
-int RunYearCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
+int RunYearCommand(const std::vector<std::string>& args, const TFolderPlaces& places, std::ostream& out, std::ostream& err)
 {
     bool incomplete = false;
     const int status = RunCommand("year", out, err, [&] {
@@ -56,7 +56,7 @@ int RunYearCommand(const std::vector<std::string>& args, const std::string& defa
         if (line.positional.empty())
             RefuseCommandLine(YearUsage);
         const int year = ParseYear(line.positional.front());
-        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
+        const FolderCelebrations data = LoadFolderCelebrations(OpenProgramFolder(line, places).Path);
         WarnLeftOutFiles("year", data.EventFileFailures, err);
         incomplete = !data.EventFileFailures.isEmpty();
         const TDateTime day = EncodeCivilDate(year, 1, 1);
@@ -65,7 +65,7 @@ int RunYearCommand(const std::vector<std::string>& args, const std::string& defa
     return WithLeftOutFiles(status, incomplete);
 }
 
-int RunDayCommand(const std::vector<std::string>& args, const std::string& defaultFolder, std::ostream& out, std::ostream& err)
+int RunDayCommand(const std::vector<std::string>& args, const TFolderPlaces& places, std::ostream& out, std::ostream& err)
 {
     bool incomplete = false;
     const int status = RunCommand("day", out, err, [&] {
@@ -77,7 +77,7 @@ int RunDayCommand(const std::vector<std::string>& args, const std::string& defau
         if (!line.Has("--date"))
             RefuseCommandLine(DayUsage);
         const TDateTime day = ParseIsoDay("--date", line.Value("--date"), 1, 9999);
-        const FolderCelebrations data = LoadFolderCelebrations(ProgramFolderOption(line, QString::fromLocal8Bit(defaultFolder)));
+        const FolderCelebrations data = LoadFolderCelebrations(OpenProgramFolder(line, places).Path);
         WarnLeftOutFiles("day", data.EventFileFailures, err);
         incomplete = !data.EventFileFailures.isEmpty();
         out << ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText.toStdString();

@@ -1,16 +1,16 @@
 // The program's entry: a command of the command line, or the window.
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/program_folder.h"
 #include "app/ui/run_window.h"
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-void PrintHelp(std::ostream& out)
+void PrintHelp(std::ostream& out, const velmo::TFolderPlaces& places)
 {
     out << "Velmo — calendrier perpétuel et éphémérides\n\n"
            "Usage :\n"
@@ -21,19 +21,15 @@ void PrintHelp(std::ostream& out)
            "  velmo year AAAA [--folder DOSSIER]           liste des fêtes de l'année\n"
            "  velmo day --date AAAA-MM-JJ [--folder DOSSIER]  texte du jour\n"
            "  velmo --help                                 affiche cette aide\n\n"
-           "Le dossier du programme (données, paramètres) est par défaut celui de l'exécutable.\n"
+           "Fichiers (données, paramètres « velmo.ini », fichiers de l'utilisateur) : le dossier donné par\n"
+           "--folder ; sinon celui de l'exécutable s'il contient les données et peut être écrit ; sinon le\n"
+           "dossier de l'utilisateur, $XDG_DATA_HOME/velmo (par défaut ~/.local/share/velmo), créé au premier\n"
+           "démarrage avec une copie des données fournies.\n"
+           "Ici : "
+        << velmo::DescribeProgramFolder(velmo::ChooseProgramFolder(std::nullopt, places)).toStdString()
+        << "\n\n"
            "Chaque commande accepte --help. Code de retour : 0 si tout va bien, 2 pour une ligne de\n"
            "commande inutilisable, 1 quand le travail échoue.\n";
-}
-
-// Folder of the running executable, ending with '/'.
-std::string ExecutableFolder(const char* argv0)
-{
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        exe = std::filesystem::absolute(argv0);
-    return exe.parent_path().string() + "/";
 }
 
 } // namespace
@@ -41,22 +37,23 @@ std::string ExecutableFolder(const char* argv0)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const velmo::TFolderPlaces places = velmo::RunningPlaces();
     if (!args.empty()) {
         const std::string& command = args.front();
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (command == "--help" || command == "-h") {
-            PrintHelp(std::cout);
+            PrintHelp(std::cout, places);
             return velmo::ExitSuccess;
         }
         if (command == "almanac")
             return velmo::RunAlmanacCommand(rest, std::cout, std::cerr);
         if (command == "year")
-            return velmo::RunYearCommand(rest, ExecutableFolder(argv[0]), std::cout, std::cerr);
+            return velmo::RunYearCommand(rest, places, std::cout, std::cerr);
         if (command == "day")
-            return velmo::RunDayCommand(rest, ExecutableFolder(argv[0]), std::cout, std::cerr);
+            return velmo::RunDayCommand(rest, places, std::cout, std::cerr);
         if (command.rfind("--", 0) != 0)
             return velmo::RunCommand(std::string(), std::cout, std::cerr,
                                      [&] { velmo::RefuseCommandLine("commande inconnue « " + command + " »"); });
     }
-    return velmo::RunWindow(argc, argv);
+    return velmo::RunWindow(argc, argv, places);
 }

@@ -6,8 +6,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_french_texts.h"
 #include "app/ui/start_failure.h"
-
-#include <QFileInfo>
+#include "app/ui/termination_signals.h"
 
 #include <iostream>
 #include <memory>
@@ -16,51 +15,45 @@ namespace velmo {
 
 namespace {
 
-struct TWindowOptions {
-    QString ProgramFolder; // ends with '/'
-    QString IniPath;       // empty: the program's own settings file
-};
-
-// velmo [--folder DIR], from the arguments Qt left; refuses a bad one (RefuseCommandLine).
-TWindowOptions ParseWindowOptions(int argc, char** argv)
+// velmo [--folder DIR], from the arguments Qt left: the folder chosen, before anything is created;
+// refuses a bad command line (RefuseCommandLine).
+TProgramFolder ParseWindowOptions(int argc, char** argv, const TFolderPlaces& places)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const TCommandLine line = ParseCommandLine(args, {{"--folder"}});
-    TWindowOptions options;
-    options.ProgramFolder =
-        ProgramFolderOption(line, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
-    if (line.Has("--folder"))
-        options.IniPath = options.ProgramFolder + QStringLiteral("velmo.ini");
-    return options;
+    return ChooseProgramFolder(GivenFolder(ParseCommandLine(args, {{"--folder"}})), places);
 }
 
 } // namespace
 
-int RunWindow(int argc, char** argv)
+int RunWindow(int argc, char** argv, const TFolderPlaces& places)
 {
     TApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Velmo"));
     app.setApplicationDisplayName(QStringLiteral("Velmo"));
+    app.setDesktopFileName(QStringLiteral(VELMO_DESKTOP_ID));
     InstallQtFrenchTexts(app);
     // Hidden into the notification area the window is not "closed": the program ends only when the
     // main window closes or "Quitter" is chosen.
     app.setQuitOnLastWindowClosed(false);
+    TTerminationSignals termination;
 
-    TWindowOptions options;
+    TProgramFolder folder;
     const int status = RunCommand(std::string(), std::cout, std::cerr,
-                                  [&] { options = ParseWindowOptions(argc, argv); });
+                                  [&] { folder = ParseWindowOptions(argc, argv, places); });
     if (status != ExitSuccess)
         return status;
 
     // The list-merge dialog of the contacts module is created here, before the main window.
     std::unique_ptr<TFormMain> mainWindow;
     try {
-        mainWindow = std::make_unique<TFormMain>(options.ProgramFolder, options.IniPath);
+        PrepareProgramFolder(folder, places);
+        mainWindow = std::make_unique<TFormMain>(folder.Path, SettingsFileOf(folder));
     } catch (const std::exception& error) {
         return ReportStartFailure(error);
     }
     app.setWindowIcon(VelmoIcon());
     QObject::connect(mainWindow.get(), &TFormMain::QuitPosted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&termination, &TTerminationSignals::Requested, mainWindow.get(), &TFormMain::Quitter1Click);
     return app.exec();
 }
 

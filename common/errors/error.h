@@ -51,6 +51,9 @@ enum class TErrorCode {
     PrintFailed,
     // A command line the program cannot use (values: the French explanation).
     BadCommandLine,
+    // The folder of the user's files (values: the folder, FileProblemText of the reason).
+    NoUserFolder,
+    FolderNotCreated,
 };
 
 // Why a file cannot be read or written: the reason FileUnreadable and FileUnwritable carry, in the
@@ -61,6 +64,7 @@ enum class TFileProblem {
     IsFolder,
     AccessDenied,
     NotRegularFile, // a pipe, a device or a socket
+    NotAFolder,     // a folder was expected
     TooBig,         // values: the limit in Mo
     DiskFull,       // no space left, or the user's quota reached
     ReadFailed,

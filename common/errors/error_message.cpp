@@ -72,6 +72,10 @@ const char* Pattern(TErrorCode code)
         return "L'impression a échoué.";
     case TErrorCode::BadCommandLine:
         return "{0}";
+    case TErrorCode::NoUserFolder:
+        return "Dossier de l'utilisateur inconnu : ni XDG_DATA_HOME ni HOME ne donnent un chemin absolu.";
+    case TErrorCode::FolderNotCreated:
+        return "Impossible de créer le dossier {0} : {1}";
     }
     return "Erreur inconnue";
 }
@@ -90,6 +94,8 @@ const char* ProblemPattern(TFileProblem problem)
         return "accès refusé";
     case TFileProblem::NotRegularFile:
         return "ce n'est pas un fichier ordinaire";
+    case TFileProblem::NotAFolder:
+        return "ce n'est pas un dossier";
     case TFileProblem::TooBig:
         return "fichier trop gros (plus de {0} Mo)";
     case TFileProblem::DiskFull:

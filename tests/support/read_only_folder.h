@@ -1,9 +1,10 @@
 #pragma once
-// A temporary folder in which nothing can be created while the object lives. Permissions do not
-// stop root, so for root it is a read-only file system of its own; for anyone else, a folder
-// without write permission. Problem() says why it could not be made.
+// A temporary folder in which nothing can be created while the object lives, holding the files it
+// was given. Permissions do not stop root, so for root it is a read-only file system of its own;
+// for anyone else, a folder without write permission. Problem() says why it could not be made.
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -18,12 +19,15 @@ namespace velmo {
 
 class TReadOnlyFolder {
 public:
-    TReadOnlyFolder()
+    // files: each file's name and bytes.
+    explicit TReadOnlyFolder(const QMap<QString, QByteArray>& files = {})
     {
         if (!folder_.isValid())
             problem_ = "no temporary folder";
         else if (::geteuid() == 0)
-            MountReadOnly();
+            MountReadOnly(files);
+        else if (!WriteFiles(files))
+            problem_ = "the files could not be written";
         else if (::chmod(Native().constData(), 0500) != 0)
             problem_ = std::string("chmod failed: ") + std::strerror(errno);
     }
@@ -48,14 +52,29 @@ public:
 private:
     QByteArray Native() const { return QFile::encodeName(folder_.path()); }
 
-    void MountReadOnly()
+    bool WriteFiles(const QMap<QString, QByteArray>& files) const
     {
-        if (::mount("velmo-test", Native().constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                    "size=64k,mode=0755")
-            != 0)
-            problem_ = std::string("mounting a read-only tmpfs failed: ") + std::strerror(errno);
-        else
-            mounted_ = true;
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            QFile out(folder_.filePath(file.key()));
+            if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file.value().size())
+                return false;
+        }
+        return true;
+    }
+
+    // Mounted writable for the files, then made read-only.
+    void MountReadOnly(const QMap<QString, QByteArray>& files)
+    {
+        const unsigned long flags = MS_NOSUID | MS_NODEV | MS_NOEXEC;
+        if (::mount("velmo-test", Native().constData(), "tmpfs", flags, "size=64k,mode=0755") != 0) {
+            problem_ = std::string("mounting a tmpfs failed: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+        if (!WriteFiles(files))
+            problem_ = "the files could not be written";
+        else if (::mount("velmo-test", Native().constData(), "tmpfs", flags | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            problem_ = std::string("making the tmpfs read-only failed: ") + std::strerror(errno);
     }
 
     QTemporaryDir folder_;
