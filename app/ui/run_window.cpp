@@ -8,6 +8,9 @@
 #include "app/ui/start_failure.h"
 #include "app/ui/termination_signals.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <iostream>
 #include <memory>
 
@@ -35,7 +38,16 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
     // Hidden into the notification area the window is not "closed": the program ends only when the
     // main window closes or "Quitter" is chosen.
     app.setQuitOnLastWindowClosed(false);
+    // Before the message loop runs, the only loops are those of message boxes: a termination request
+    // closes the box shown and is kept for the main window, once it exists.
     TTerminationSignals termination;
+    bool terminationRequested = false;
+    const QMetaObject::Connection beforeWindow =
+        QObject::connect(&termination, &TTerminationSignals::Requested, &app, [&terminationRequested] {
+            terminationRequested = true;
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
 
     TProgramFolder folder;
     const int status = RunCommand(std::string(), std::cout, std::cerr,
@@ -53,7 +65,10 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
     }
     app.setWindowIcon(VelmoIcon());
     QObject::connect(mainWindow.get(), &TFormMain::QuitPosted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::disconnect(beforeWindow);
     QObject::connect(&termination, &TTerminationSignals::Requested, mainWindow.get(), &TFormMain::Quitter1Click);
+    if (terminationRequested)
+        QTimer::singleShot(0, mainWindow.get(), &TFormMain::Quitter1Click);
     return app.exec();
 }
 

@@ -95,7 +95,36 @@ def check_runs(prefix, scratch):
 
     check_window(velmo, env, user)
     check((user / "fetes.vlm").read_bytes() == own, "the window replaced the user's fetes.vlm")
+    check_unusable_user_folder(velmo, env, scratch)
     return help_run.stdout
+
+
+def check_unusable_user_folder(velmo, env, scratch):
+    """A user's folder that cannot be made is named, by a command and by the window."""
+    blocking = scratch / "fichier"
+    blocking.write_bytes(b"")
+    env = dict(env, XDG_DATA_HOME=str(blocking))
+    reason = f"Impossible de créer le dossier {blocking}/velmo/ : ce n'est pas un dossier"
+    year = run([velmo, "year", "2025"], env)
+    check(year.returncode == 1 and year.stderr == f"velmo year : {reason}\n",
+          f"velmo year does not tell why the user's folder cannot be made:\n{year.stderr}")
+
+    errors = scratch / "erreurs.txt"
+    with errors.open("w") as stream:
+        window = subprocess.Popen([velmo], env=env, stdout=subprocess.DEVNULL, stderr=stream)
+    # The reason is printed, then shown in a box, which the end of the session closes.
+    deadline = time.monotonic() + 60
+    while "Velmo ne peut pas démarrer" not in errors.read_text() and window.poll() is None \
+            and time.monotonic() < deadline:
+        time.sleep(0.2)
+    check(reason in errors.read_text(), f"the window does not tell why it cannot start:\n{errors.read_text()}")
+    window.send_signal(signal.SIGTERM)
+    try:
+        check(window.wait(timeout=60) == 1, f"the window that cannot start ended with {window.returncode}")
+    except subprocess.TimeoutExpired:
+        window.kill()
+        window.wait()
+        failures.append("the box telling why the window cannot start did not close on SIGTERM")
 
 
 def check_window(velmo, env, user):
