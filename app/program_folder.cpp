@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,12 +24,6 @@ const char* const SeedRecordName = ".velmo-seeded";
 QString WithSlash(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-QString EnvironmentPath(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? QFile::decodeName(value) : QString();
 }
 
 // Creates each missing level of the folder readable by its owner only, as the XDG base directory
@@ -72,6 +65,12 @@ void SeedUserFolder(const QString& userFolder, const QString& shippedFolder)
         WriteTextLines(recordPath, received);
 }
 
+// True when the folder holds the program's data files (its city list "villes.vlm").
+bool HoldsDataFiles(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(WithSlash(folder) + QStringLiteral("villes.vlm")).isFile();
+}
+
 } // namespace
 
 QString UserDataFolder(const QString& xdgDataHome, const QString& home)
@@ -92,13 +91,8 @@ TFolderPlaces RunningPlaces()
         places.ShippedDataFolder =
             WithSlash(QDir::cleanPath(places.ExecutableFolder + QStringLiteral(VELMO_SHIPPED_DATA_FROM_BIN)));
     }
-    places.UserFolder = UserDataFolder(EnvironmentPath("XDG_DATA_HOME"), EnvironmentPath("HOME"));
+    places.UserFolder = UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"));
     return places;
-}
-
-bool HoldsDataFiles(const QString& folder)
-{
-    return !folder.isEmpty() && QFileInfo(WithSlash(folder) + QStringLiteral("villes.vlm")).isFile();
 }
 
 TProgramFolder ChooseProgramFolder(const std::optional<QString>& given, const TFolderPlaces& places)

@@ -36,9 +36,6 @@ TFolderPlaces RunningPlaces();
 // HOME is one; empty otherwise.
 QString UserDataFolder(const QString& xdgDataHome, const QString& home);
 
-// True when the folder holds the program's data files (its city list "villes.vlm").
-bool HoldsDataFiles(const QString& folder);
-
 // Looks, and creates nothing: the folder given, which must exist (refused as a command line,
 // EVelmoError BadCommandLine, otherwise); else the executable's folder when it holds the data files
 // and the user may write there; else the user's data folder.
