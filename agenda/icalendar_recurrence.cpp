@@ -10,12 +10,7 @@ namespace velmo {
 
 namespace {
 
-// libical counts the days of the week from Sunday = 1, Qt from Monday = 1.
-short ICalWeekDay(int qtDay)
-{
-    return short(qtDay % 7 + 1);
-}
-
+// Back from libical's day of the week (Sunday = 1) to Qt's (Monday = 1).
 int QtWeekDay(int icalDay)
 {
     return (icalDay + 5) % 7 + 1;
@@ -46,6 +41,11 @@ QDate UntilDate(const icaltimetype& until, const QDateTime& start)
 }
 
 } // namespace
+
+short ICalWeekDay(int qtDay)
+{
+    return short(qtDay % 7 + 1);
+}
 
 icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay)
 {
