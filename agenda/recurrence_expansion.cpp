@@ -13,7 +13,6 @@
 namespace velmo {
 namespace {
 
-constexpr qint64 MSecsPerDay = 86400000;
 // A request this far from what is already known starts afresh instead of filling the gap.
 constexpr qint64 LongestGap = 31 * MSecsPerDay;
 // Wall-clock times and UTC are less than a day apart in every time zone.
