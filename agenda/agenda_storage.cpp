@@ -1,6 +1,8 @@
 // The agenda's appointments in memory, and their occurrences between two instants.
 #include "agenda/agenda_storage.h"
 
+#include "agenda/wall_clock.h"
+
 #include <QHash>
 #include <QUuid>
 #include <algorithm>
@@ -8,8 +10,6 @@
 
 namespace velmo {
 namespace {
-
-constexpr qint64 MSecsPerDay = 86400000;
 
 bool IsSeries(const TAppointment& item)
 {

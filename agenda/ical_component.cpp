@@ -55,4 +55,21 @@ icaltimetype FloatingICalTime(const QDate& date, const QTime& time)
     return value;
 }
 
+icaltimetype UtcICalTime(const QDateTime& time)
+{
+    const QDateTime utc = time.toUTC();
+    icaltimetype value = FloatingICalTime(utc.date(), utc.time());
+    value.zone = icaltimezone_get_utc_timezone();
+    return value;
+}
+
+icaltimetype ICalDate(const QDate& date)
+{
+    icaltimetype value = icaltime_null_date();
+    value.year = date.year();
+    value.month = date.month();
+    value.day = date.day();
+    return value;
+}
+
 } // namespace velmo

@@ -3,6 +3,7 @@
 // can give a property a value of another type (SUMMARY;VALUE=INTEGER), whose getter would read
 // the wrong member of libical's union.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <libical/ical.h>
@@ -25,6 +26,10 @@ QString PropertyText(icalproperty* property);
 icalproperty* FirstXProperty(icalcomponent* component, const char* name);
 // The date and time as a floating libical time (no zone).
 icaltimetype FloatingICalTime(const QDate& date, const QTime& time);
+// The instant as a libical time in UTC, to the second.
+icaltimetype UtcICalTime(const QDateTime& time);
+// The day as a libical date.
+icaltimetype ICalDate(const QDate& date);
 // A new X- property with that name and text.
 icalproperty* NewXProperty(const char* name, const QString& text);
 

@@ -8,6 +8,30 @@
 
 namespace velmo {
 
+namespace {
+
+// Of the labels that have a colour, the colour of the one that `distance` puts nearest; of two
+// equally near, the earlier in the label list.
+template <typename TDistance>
+TRgb NearestLabelColor(TDistance distance)
+{
+    const QList<TAlarmLabel>& labels = AlarmLabels();
+    TRgb nearest = *labels[1].Color;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (const TAlarmLabel& label : labels) {
+        if (!label.Color)
+            continue;
+        const qint64 labelDistance = distance(*label.Color);
+        if (labelDistance < best) {
+            best = labelDistance;
+            nearest = *label.Color;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
 std::optional<qint64> AlarmOffsetSeconds(const TAppointment& appointment)
 {
     const std::optional<QDateTime> alarm = AlarmTime(appointment);
@@ -18,38 +42,16 @@ std::optional<qint64> AlarmOffsetSeconds(const TAppointment& appointment)
 
 TRgb LabelColorNearestAlarm(const TAppointment& appointment, const QDateTime& moment)
 {
-    const QList<TAlarmLabel>& labels = AlarmLabels();
     TAppointment labelled = appointment;
-    TRgb nearest = *labels[1].Color;
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (const TAlarmLabel& label : labels) {
-        if (!label.Color)
-            continue;
-        labelled.LabelColor = label.Color;
-        const qint64 distance = qAbs(AlarmTime(labelled)->secsTo(moment));
-        if (distance < best) {
-            best = distance;
-            nearest = *label.Color;
-        }
-    }
-    return nearest;
+    return NearestLabelColor([&](TRgb color) {
+        labelled.LabelColor = color;
+        return qAbs(AlarmTime(labelled)->secsTo(moment));
+    });
 }
 
 TRgb LabelColorNearestColor(TRgb color)
 {
-    const QList<TAlarmLabel>& labels = AlarmLabels();
-    TRgb nearest = *labels[1].Color;
-    int best = std::numeric_limits<int>::max();
-    for (const TAlarmLabel& label : labels) {
-        if (!label.Color)
-            continue;
-        const int distance = ColorDistance(*label.Color, color);
-        if (distance < best) {
-            best = distance;
-            nearest = *label.Color;
-        }
-    }
-    return nearest;
+    return NearestLabelColor([&](TRgb labelColor) { return qint64(ColorDistance(labelColor, color)); });
 }
 
 } // namespace velmo

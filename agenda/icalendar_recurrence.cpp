@@ -1,6 +1,7 @@
 // Recurrences as RRULEs.
 #include "agenda/icalendar_recurrence.h"
 
+#include "agenda/ical_component.h"
 #include "agenda/icalendar_zones.h"
 
 #include <algorithm>
@@ -9,12 +10,7 @@ namespace velmo {
 
 namespace {
 
-// libical counts the days of the week from Sunday = 1, Qt from Monday = 1.
-short ICalWeekDay(int qtDay)
-{
-    return short(qtDay % 7 + 1);
-}
-
+// Back from libical's day of the week (Sunday = 1) to Qt's (Monday = 1).
 int QtWeekDay(int icalDay)
 {
     return (icalDay + 5) % 7 + 1;
@@ -46,6 +42,11 @@ QDate UntilDate(const icaltimetype& until, const QDateTime& start)
 
 } // namespace
 
+short ICalWeekDay(int qtDay)
+{
+    return short(qtDay % 7 + 1);
+}
+
 icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay)
 {
     icalrecurrencetype rule;
@@ -73,22 +74,8 @@ icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime
     if (recurrence.End == TRecurrenceEnd::AfterCount) {
         rule.count = recurrence.Count;
     } else if (recurrence.End == TRecurrenceEnd::OnDate) {
-        if (allDay) {
-            rule.until = icaltime_null_date();
-            rule.until.year = recurrence.Until.year();
-            rule.until.month = recurrence.Until.month();
-            rule.until.day = recurrence.Until.day();
-        } else {
-            const QDateTime last = QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()).toUTC();
-            rule.until = icaltime_null_time();
-            rule.until.year = last.date().year();
-            rule.until.month = last.date().month();
-            rule.until.day = last.date().day();
-            rule.until.hour = last.time().hour();
-            rule.until.minute = last.time().minute();
-            rule.until.second = last.time().second();
-            rule.until.zone = icaltimezone_get_utc_timezone();
-        }
+        rule.until = allDay ? ICalDate(recurrence.Until)
+                            : UtcICalTime(QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()));
     }
     return rule;
 }

@@ -6,6 +6,8 @@
 
 namespace velmo {
 
+// A day of the week as libical's rules count it (Sunday = 1), from Qt's number (Monday = 1).
+short ICalWeekDay(int qtDay);
 // The rule of a series that starts at `start`. Its last day (Until) ends the rule at 23:59:59 of
 // that day in the start's zone, given in UTC, or as a date for an all-day series.
 icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay);

@@ -7,23 +7,6 @@ namespace velmo {
 
 namespace {
 
-icaltimetype UtcValue(const QDateTime& time)
-{
-    const QDateTime utc = time.toUTC();
-    icaltimetype value = FloatingICalTime(utc.date(), utc.time());
-    value.zone = icaltimezone_get_utc_timezone();
-    return value;
-}
-
-icaltimetype DateValue(const QDate& date)
-{
-    icaltimetype value = icaltime_null_date();
-    value.year = date.year();
-    value.month = date.month();
-    value.day = date.day();
-    return value;
-}
-
 bool IsEmptyList(const short* list)
 {
     return list[0] == ICAL_RECURRENCE_ARRAY_MAX;
@@ -66,7 +49,7 @@ QTime TimeOfDay(const icaltimetype& time)
 icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date)
 {
     if (date)
-        return make(DateValue(time.date()));
+        return make(ICalDate(time.date()));
     const QByteArray id = time.timeZone().id();
     auto [use, added] = uses_.try_emplace(id, TUse{nullptr, time});
     if (added) {
@@ -78,7 +61,7 @@ icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), con
         use->second.Earliest = time;
     }
     if (!use->second.Zone)
-        return make(UtcValue(time));
+        return make(UtcICalTime(time));
     icalproperty* property = make(FloatingICalTime(time.date(), time.time()));
     icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
     return property;
@@ -94,7 +77,7 @@ void TICalZoneWriter::AddTimeZones(icalcomponent* calendar) const
         if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
             icalproperty_set_tzid(tzid, id.constData());
         const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
-        icaltimezone_truncate_vtimezone(vtimezone, UtcValue(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
+        icaltimezone_truncate_vtimezone(vtimezone, UtcICalTime(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
                                         icaltime_null_time(), 0);
         icalcomponent_add_component(calendar, vtimezone);
     }

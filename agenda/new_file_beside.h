@@ -3,8 +3,6 @@
 // needs a file name rather than bytes: once written, it is synced and renamed over the target,
 // so the target is either the old file or the new one, whole. Until then, it is removed with the
 // object.
-#include "common/errors/error.h"
-
 #include <QByteArray>
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "agenda/recurrence_expansion.h"
 
 #include "agenda/ical_component.h"
-
+#include "agenda/icalendar_recurrence.h"
 #include "agenda/wall_clock.h"
 
 #include <libical/ical.h>
@@ -13,17 +13,10 @@
 namespace velmo {
 namespace {
 
-constexpr qint64 MSecsPerDay = 86400000;
 // A request this far from what is already known starts afresh instead of filling the gap.
 constexpr qint64 LongestGap = 31 * MSecsPerDay;
 // Wall-clock times and UTC are less than a day apart in every time zone.
 constexpr qint64 ZoneMargin = MSecsPerDay;
-
-// libical counts the days of the week from Sunday = 1; Qt from Monday = 1.
-short IcalWeekDay(int qtDay)
-{
-    return short(qtDay % 7 + 1);
-}
 
 icaltimetype FloatingTime(qint64 wallMSecs)
 {
@@ -68,7 +61,7 @@ icalrecurrencetype Rule(const TRecurrence& recurrence, const QDate& start, int c
         rule.freq = ICAL_WEEKLY_RECURRENCE;
         const QList<int> days = WeekDays(recurrence, start);
         for (qsizetype i = 0; i < days.size(); ++i)
-            rule.by_day[i] = IcalWeekDay(days[i]);
+            rule.by_day[i] = ICalWeekDay(days[i]);
         break;
     }
     case TRecurrenceKind::Monthly:

@@ -6,7 +6,6 @@
 namespace velmo {
 namespace {
 
-constexpr qint64 MSecsPerDay = 86400000;
 constexpr qint64 JulianDayOf1970 = 2440588;
 
 qint64 WallDays(qint64 wallMSecs)

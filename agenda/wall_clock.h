@@ -7,6 +7,8 @@
 
 namespace velmo {
 
+constexpr qint64 MSecsPerDay = 86400000;
+
 // A wall-clock time is counted in milliseconds from 1970-01-01 00:00 of the clocks, as if they
 // showed UTC: plain integers on which adding a day is adding 86400000.
 qint64 WallMSecs(const QDate& date, const QTime& time);

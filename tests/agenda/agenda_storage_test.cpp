@@ -1,6 +1,7 @@
 // The storage of the agenda: the dates of its series, the deleted and changed occurrences, the
 // instants between which occurrences are listed, and the edits.
 #include "agenda/agenda_storage.h"
+#include "agenda/recurrence_builders.h"
 
 #include "support/qstring_printer.h"
 
@@ -45,32 +46,9 @@ TAppointment Override(const TAppointment& series, const QDateTime& original, con
     return changed;
 }
 
-TRecurrence Every(TRecurrenceKind kind, int interval = 1, const QList<int>& weekDays = {})
-{
-    TRecurrence recurrence;
-    recurrence.Kind = kind;
-    recurrence.Interval = interval;
-    recurrence.WeekDays = weekDays;
-    return recurrence;
-}
-
 TRecurrence Daily(int interval = 1)
 {
     return Every(TRecurrenceKind::Daily, interval);
-}
-
-TRecurrence Counted(TRecurrence recurrence, int count)
-{
-    recurrence.End = TRecurrenceEnd::AfterCount;
-    recurrence.Count = count;
-    return recurrence;
-}
-
-TRecurrence Until(TRecurrence recurrence, const QDate& until)
-{
-    recurrence.End = TRecurrenceEnd::OnDate;
-    recurrence.Until = until;
-    return recurrence;
 }
 
 QStringList Days(const QList<QDateTime>& instants)

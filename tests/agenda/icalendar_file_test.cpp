@@ -3,6 +3,7 @@
 // that are not calendars.
 #include "agenda/alarm_labels.h"
 #include "agenda/icalendar_file.h"
+#include "agenda/recurrence_builders.h"
 #include "common/errors/error.h"
 #include "common/file_bytes.h"
 #include "support/qstring_printer.h"
@@ -82,29 +83,6 @@ TAppointment AllDay(const QString& uid, const QDate& first, int days)
     return item;
 }
 
-TRecurrence Rule(TRecurrenceKind kind, int interval, QList<int> days = {})
-{
-    TRecurrence rule;
-    rule.Kind = kind;
-    rule.Interval = interval;
-    rule.WeekDays = days;
-    return rule;
-}
-
-TRecurrence Until(TRecurrence rule, const QDate& until)
-{
-    rule.End = TRecurrenceEnd::OnDate;
-    rule.Until = until;
-    return rule;
-}
-
-TRecurrence Count(TRecurrence rule, int count)
-{
-    rule.End = TRecurrenceEnd::AfterCount;
-    rule.Count = count;
-    return rule;
-}
-
 std::optional<TRgb> Label(int index)
 {
     return AlarmLabels()[index].Color;
@@ -148,10 +126,10 @@ QList<TAppointment> EveryKind()
     holidays.State = TAvailability::Free;
 
     TAppointment daily = Appointment("daily@velmo", At(2026, 3, 1, 7, 30), 30);
-    daily.Recurrence = Count(Rule(TRecurrenceKind::Daily, 2), 10);
+    daily.Recurrence = Counted(Every(TRecurrenceKind::Daily, 2), 10);
 
     TAppointment weekly = Appointment("weekly@velmo", At(2026, 3, 2, 17, 30), 60);
-    weekly.Recurrence = Until(Rule(TRecurrenceKind::Weekly, 1, {1, 3, 5}), QDate(2026, 6, 30));
+    weekly.Recurrence = Until(Every(TRecurrenceKind::Weekly, 1, {1, 3, 5}), QDate(2026, 6, 30));
     weekly.Exceptions = {At(2026, 3, 4, 17, 30), At(2026, 4, 3, 17, 30)};
     weekly.LabelColor = Label(2);
     TAppointment moved = Appointment("weekly@velmo", At(2026, 3, 9, 18, 30), 45);
@@ -160,20 +138,20 @@ QList<TAppointment> EveryKind()
     moved.LabelColor = Label(7);
 
     TAppointment fortnight = Appointment("fortnight@velmo", At(2026, 1, 6, 9, 0), 60);
-    fortnight.Recurrence = Rule(TRecurrenceKind::Weekly, 2);
+    fortnight.Recurrence = Every(TRecurrenceKind::Weekly, 2);
 
     TAppointment quarterly = Appointment("quarterly@velmo", At(2026, 1, 31, 14, 0), 120);
-    quarterly.Recurrence = Count(Rule(TRecurrenceKind::Monthly, 3), 4);
+    quarterly.Recurrence = Counted(Every(TRecurrenceKind::Monthly, 3), 4);
 
     TAppointment birthday = AllDay("birthday@velmo", QDate(2026, 4, 12), 1);
-    birthday.Recurrence = Until(Rule(TRecurrenceKind::Yearly, 1), QDate(2036, 4, 12));
+    birthday.Recurrence = Until(Every(TRecurrenceKind::Yearly, 1), QDate(2036, 4, 12));
     birthday.Exceptions = {Midnight(2028, 4, 12)};
     birthday.LabelColor = Label(10);
     TAppointment party = AllDay("birthday@velmo", QDate(2027, 4, 13), 2);
     party.RecurrenceId = Midnight(2027, 4, 12);
 
     TAppointment abroad = Appointment("abroad@velmo", At(2026, 11, 1, 8, 0, NewYork), 60);
-    abroad.Recurrence = Rule(TRecurrenceKind::Yearly, 2);
+    abroad.Recurrence = Every(TRecurrenceKind::Yearly, 2);
     abroad.Exceptions = {At(2028, 11, 1, 8, 0, NewYork)};
 
     return {notes, holidays, daily, weekly, moved, fortnight, quarterly, birthday, party, abroad};
@@ -323,7 +301,7 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
     piano.Location = "Conservatoire, salle 3";
     piano.Message = "Apporter la partition\nEt le métronome; le cahier aussi. Penser à réserver la salle pour la "
                     "répétition générale du mois de juin.";
-    piano.Recurrence = Until(Rule(TRecurrenceKind::Weekly, 1, {1, 3}), QDate(2026, 6, 29));
+    piano.Recurrence = Until(Every(TRecurrenceKind::Weekly, 1, {1, 3}), QDate(2026, 6, 29));
     piano.Exceptions = {At(2026, 2, 23, 17, 30)};
     piano.LabelColor = Label(2); // the reminder before the colour
 
@@ -338,7 +316,7 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
 
     TAppointment birthday = AllDay("anniversaire@exemple.org", QDate(2026, 4, 12), 1);
     birthday.Caption = "Anniversaire de Léa";
-    birthday.Recurrence = Rule(TRecurrenceKind::Yearly, 1);
+    birthday.Recurrence = Every(TRecurrenceKind::Yearly, 1);
     birthday.LabelColor = Label(10);
 
     // 10:00 in a zone of the file's own, one hour behind UTC in winter and at UTC in summer.
@@ -424,12 +402,12 @@ TEST(ICalendarFile, TimesAndRulesOfOtherPrograms)
         {"DTSTART:20261214T090000\r\nDTEND:20261214T080000\r\n", At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0), {}},
         {"DTSTART;VALUE=DATE:20261214\r\nDURATION:P3D\r\n", Midnight(2026, 12, 14), Midnight(2026, 12, 17), {}},
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=20\r\n", At(2026, 12, 14, 9, 0),
-         At(2026, 12, 14, 9, 0), Count(Rule(TRecurrenceKind::Weekly, 1, {1, 2, 3, 4, 5}), 20)},
+         At(2026, 12, 14, 9, 0), Counted(Every(TRecurrenceKind::Weekly, 1, {1, 2, 3, 4, 5}), 20)},
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=WEEKLY;INTERVAL=3;UNTIL=20270301\r\n", At(2026, 12, 14, 9, 0),
-         At(2026, 12, 14, 9, 0), Until(Rule(TRecurrenceKind::Weekly, 3), QDate(2027, 3, 1))},
+         At(2026, 12, 14, 9, 0), Until(Every(TRecurrenceKind::Weekly, 3), QDate(2027, 3, 1))},
         // UNTIL in UTC is a day of the start's zone: 23:30 UTC is already the next day in Paris.
         {"DTSTART;TZID=Europe/Paris:20261214T090000\r\nRRULE:FREQ=MONTHLY;UNTIL=20270314T233000Z\r\n",
-         At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0), Until(Rule(TRecurrenceKind::Monthly, 1), QDate(2027, 3, 15))},
+         At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0), Until(Every(TRecurrenceKind::Monthly, 1), QDate(2027, 3, 15))},
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=HOURLY;COUNT=5\r\n", At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0),
          {}},
     };
