@@ -132,6 +132,11 @@ int SnapMinute(int minute, int step)
     return int(std::lround(double(minute) / step)) * step;
 }
 
+int MinuteOfDay(const QDateTime& moment)
+{
+    return moment.time().msecsSinceStartOfDay() / 60000;
+}
+
 int GridTop(const TTimeGrid& grid)
 {
     return grid.HeaderHeight + grid.AllDayHeight;

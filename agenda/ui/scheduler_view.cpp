@@ -24,11 +24,6 @@ QTime TimeOfMinute(int minute)
     return QTime::fromMSecsSinceStartOfDay(minute * 60000);
 }
 
-int MinuteOf(const QDateTime& moment)
-{
-    return moment.time().msecsSinceStartOfDay() / 60000;
-}
-
 } // namespace
 
 TSchedulerView::TSchedulerView(QWidget* parent) : QAbstractScrollArea(parent), look_(LookStyle(TSchedulerLook::UltraFlat))
@@ -221,7 +216,7 @@ TSchedulerView::TTarget TSchedulerView::MoveTarget() const
     if (pressHit_.ByDays)
         return {item.Start.addDays(days), item.End.addDays(days)};
     const QDateTime start = item.Start.toTimeZone(zone_);
-    const int minute = std::clamp(SnapMinute(MinuteOf(start) + place.Minute - pressHit_.Minute, MoveStep), 0,
+    const int minute = std::clamp(SnapMinute(MinuteOfDay(start) + place.Minute - pressHit_.Minute, MoveStep), 0,
                                   MinutesPerDay - MoveStep);
     const QDateTime moved(start.date().addDays(days), TimeOfMinute(minute), zone_);
     return {moved, moved.addSecs(start.secsTo(item.End))};
