@@ -2,6 +2,7 @@
 #include "agenda/ui/scheduler_view.h"
 
 #include "agenda/ui/scheduler_edits.h"
+#include "common/flag_guard.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -178,7 +179,7 @@ void TSchedulerView::Freshen() const
 
 void TSchedulerView::UpdateScrollBar()
 {
-    scrolling_ = true;
+    const TFlagGuard scrolling(scrolling_);
     QScrollBar* bar = verticalScrollBar();
     if (IsTimeView(kind_)) {
         TTimeGrid grid = TimeGrid();
@@ -191,7 +192,6 @@ void TSchedulerView::UpdateScrollBar()
     } else {
         bar->setRange(0, 0);
     }
-    scrolling_ = false;
 }
 
 TSchedulerView::TTarget TSchedulerView::RangeTarget(bool& allDay) const
