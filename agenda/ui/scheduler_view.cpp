@@ -25,6 +25,12 @@ QTime TimeOfMinute(int minute)
     return QTime::fromMSecsSinceStartOfDay(minute * 60000);
 }
 
+// The start of the half-hour slot that holds the minute; 24:00 falls in the last slot.
+int SlotStart(int minute)
+{
+    return std::min(minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
+}
+
 } // namespace
 
 TSchedulerView::TSchedulerView(QWidget* parent) : QAbstractScrollArea(parent), look_(LookStyle(TSchedulerLook::UltraFlat))
@@ -121,7 +127,7 @@ TSchedulerHit TSchedulerView::HitAt(const QPoint& point) const
             }
         }
         hit.Kind = TSchedulerHit::TKind::Slot;
-        hit.Minute = std::min(hit.Minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
+        hit.Minute = SlotStart(hit.Minute);
         return hit;
     }
     const TDayGrid grid = DayGrid();
@@ -203,7 +209,7 @@ TSchedulerView::TTarget TSchedulerView::RangeTarget(bool& allDay) const
         return {Moment(first, 0), Moment(last + 1, 0)};
     }
     const int anchor = pressHit_.Day * MinutesPerDay + pressHit_.Minute;
-    const int current = place.Day * MinutesPerDay + std::min(place.Minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
+    const int current = place.Day * MinutesPerDay + SlotStart(place.Minute);
     const auto [first, last] = std::minmax(anchor, current);
     return {Moment(0, first), Moment(0, last + SlotMinutes)};
 }
