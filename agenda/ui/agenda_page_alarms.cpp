@@ -2,6 +2,8 @@
 // the other.
 #include "agenda/ui/agenda_page.h"
 
+#include "common/flag_guard.h"
+
 #include <QTime>
 #include <QTimer>
 
@@ -34,12 +36,11 @@ void AgendaPage::ShowQueuedAlarms()
     // The alarm window is modal and the timer goes on meanwhile: later alarms wait their turn.
     if (presenting_ || !presentAlarm_)
         return;
-    presenting_ = true;
+    const TFlagGuard presenting(presenting_);
     while (!alarmQueue_.isEmpty()) {
         const TDueAlarm alarm = alarmQueue_.takeFirst();
         presentAlarm_(AlarmNotice(alarm, Now()));
     }
-    presenting_ = false;
 }
 
 void AgendaPage::CloseAgenda()

@@ -1,6 +1,8 @@
 // The month navigator.
 #include "agenda/ui/date_navigator.h"
 
+#include "app/time_formats.h"
+
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QTextCharFormat>
@@ -26,7 +28,7 @@ TDateNavigator::TDateNavigator(QWidget* parent) : QWidget(parent)
     layout->setSpacing(2);
     for (int i = 0; i < MonthCount; ++i) {
         auto* calendar = new QCalendarWidget(this);
-        calendar->setLocale(QLocale(QLocale::French, QLocale::France));
+        calendar->setLocale(FrenchLocale());
         calendar->setFirstDayOfWeek(Qt::Monday);
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
@@ -96,7 +98,7 @@ void TDateNavigator::AlignMonths(int index, int year, int month)
         const QDate page = first.addMonths(i);
         months_[i]->setCurrentPage(page.year(), page.month());
         if (i > 0)
-            titles_[i - 1]->setText(QLocale(QLocale::French, QLocale::France).standaloneMonthName(page.month()) +
+            titles_[i - 1]->setText(FrenchLocale().standaloneMonthName(page.month()) +
                                     QLatin1Char(' ') + QString::number(page.year()));
     }
     aligning_ = false;

@@ -1,7 +1,8 @@
 // The geometry of the scheduler's views.
 #include "agenda/ui/scheduler_layout.h"
 
-#include <QLocale>
+#include "app/time_formats.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -17,7 +18,7 @@ QDate MondayOf(const QDate& date)
 
 QString RangeCaption(const QDate& first, const QDate& last)
 {
-    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale french = FrenchLocale();
     const QString end = french.toString(last, QStringLiteral("d MMMM yyyy"));
     QString begin;
     if (first.year() != last.year())
@@ -77,7 +78,7 @@ QDate StepDate(TSchedulerViewKind view, const QDate& date, int steps)
 
 QString PeriodCaption(TSchedulerViewKind view, const QDate& date)
 {
-    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale french = FrenchLocale();
     switch (view) {
     case TSchedulerViewKind::Day:
         return french.toString(date, QStringLiteral("dddd d MMMM yyyy"));
@@ -129,6 +130,11 @@ QList<TColumnPlace> LayOutColumns(const QList<TSpan>& spans)
 int SnapMinute(int minute, int step)
 {
     return int(std::lround(double(minute) / step)) * step;
+}
+
+int MinuteOfDay(const QDateTime& moment)
+{
+    return moment.time().msecsSinceStartOfDay() / 60000;
 }
 
 int GridTop(const TTimeGrid& grid)

@@ -5,6 +5,7 @@
 #include "agenda/ui/scheduler.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -51,6 +52,8 @@ QList<TColumnPlace> LayOutColumns(const QList<TSpan>& spans);
 
 // The nearest multiple of step.
 int SnapMinute(int minute, int step);
+// The minute of its day at which the moment falls, in its own time.
+int MinuteOfDay(const QDateTime& moment);
 
 // The day and week views: the hour labels at the left, the day names and the all-day strip at the
 // top, under them the day from 00:00 to 24:00 in half-hour slots, scrolled by Scroll pixels.

@@ -28,11 +28,6 @@ TDates DatesOf(const TOccurrence& occurrence, const QTimeZone& zone)
     return {start.date(), endsAtMidnight ? end.date().addDays(-1) : end.date()};
 }
 
-int MinuteOfDay(const QDateTime& moment)
-{
-    return moment.time().msecsSinceStartOfDay() / 60000;
-}
-
 TSpan AtLeastShortest(TSpan minutes)
 {
     if (minutes.End - minutes.Begin >= ShortestPieceMinutes)

@@ -2,6 +2,7 @@
 #include "agenda/ui/scheduler_view.h"
 
 #include "agenda/ui/scheduler_edits.h"
+#include "common/flag_guard.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,9 +25,10 @@ QTime TimeOfMinute(int minute)
     return QTime::fromMSecsSinceStartOfDay(minute * 60000);
 }
 
-int MinuteOf(const QDateTime& moment)
+// The start of the half-hour slot that holds the minute; 24:00 falls in the last slot.
+int SlotStart(int minute)
 {
-    return moment.time().msecsSinceStartOfDay() / 60000;
+    return std::min(minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
 }
 
 } // namespace
@@ -125,7 +127,7 @@ TSchedulerHit TSchedulerView::HitAt(const QPoint& point) const
             }
         }
         hit.Kind = TSchedulerHit::TKind::Slot;
-        hit.Minute = std::min(hit.Minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
+        hit.Minute = SlotStart(hit.Minute);
         return hit;
     }
     const TDayGrid grid = DayGrid();
@@ -183,7 +185,7 @@ void TSchedulerView::Freshen() const
 
 void TSchedulerView::UpdateScrollBar()
 {
-    scrolling_ = true;
+    const TFlagGuard scrolling(scrolling_);
     QScrollBar* bar = verticalScrollBar();
     if (IsTimeView(kind_)) {
         TTimeGrid grid = TimeGrid();
@@ -196,7 +198,6 @@ void TSchedulerView::UpdateScrollBar()
     } else {
         bar->setRange(0, 0);
     }
-    scrolling_ = false;
 }
 
 TSchedulerView::TTarget TSchedulerView::RangeTarget(bool& allDay) const
@@ -208,7 +209,7 @@ TSchedulerView::TTarget TSchedulerView::RangeTarget(bool& allDay) const
         return {Moment(first, 0), Moment(last + 1, 0)};
     }
     const int anchor = pressHit_.Day * MinutesPerDay + pressHit_.Minute;
-    const int current = place.Day * MinutesPerDay + std::min(place.Minute / SlotMinutes * SlotMinutes, MinutesPerDay - SlotMinutes);
+    const int current = place.Day * MinutesPerDay + SlotStart(place.Minute);
     const auto [first, last] = std::minmax(anchor, current);
     return {Moment(0, first), Moment(0, last + SlotMinutes)};
 }
@@ -221,7 +222,7 @@ TSchedulerView::TTarget TSchedulerView::MoveTarget() const
     if (pressHit_.ByDays)
         return {item.Start.addDays(days), item.End.addDays(days)};
     const QDateTime start = item.Start.toTimeZone(zone_);
-    const int minute = std::clamp(SnapMinute(MinuteOf(start) + place.Minute - pressHit_.Minute, MoveStep), 0,
+    const int minute = std::clamp(SnapMinute(MinuteOfDay(start) + place.Minute - pressHit_.Minute, MoveStep), 0,
                                   MinutesPerDay - MoveStep);
     const QDateTime moved(start.date().addDays(days), TimeOfMinute(minute), zone_);
     return {moved, moved.addSecs(start.secsTo(item.End))};

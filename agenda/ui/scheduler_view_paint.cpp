@@ -1,18 +1,13 @@
 // The painting of the scheduler's view, from the occurrences placed once per change.
 #include "agenda/ui/scheduler_view.h"
 
-#include <QLocale>
+#include "app/time_formats.h"
+
 #include <QPainter>
 
 namespace velmo {
 
 namespace {
-
-
-QLocale French()
-{
-    return QLocale(QLocale::French, QLocale::France);
-}
 
 QRect DayColumn(const TTimeGrid& grid, int day, int top, int height)
 {
@@ -111,12 +106,13 @@ void TSchedulerView::PaintTimeHeaders(QPainter& painter, const TTimeGrid& grid) 
     // The longest form of the day that its column holds: "mardi 15 décembre", "mar. 15 déc.", "mar. 15", "15".
     const QStringList formats = {QStringLiteral("dddd d MMMM"), QStringLiteral("ddd d MMM"), QStringLiteral("ddd d"),
                                  QStringLiteral("d")};
+    const QLocale french = FrenchLocale();
     for (int day = 0; day < grid.Days; ++day) {
         const QRect column = DayColumn(grid, day, 0, grid.HeaderHeight);
         const QDate date = period_.First.addDays(day);
         QString text;
         for (const QString& format : formats) {
-            text = French().toString(date, format);
+            text = french.toString(date, format);
             if (painter.fontMetrics().horizontalAdvance(text) <= column.width() - 4)
                 break;
         }
@@ -128,11 +124,12 @@ void TSchedulerView::PaintDayView(QPainter& painter) const
 {
     const TDayGrid grid = DayGrid();
     const int selected = Selected();
+    const QLocale french = FrenchLocale();
     painter.fillRect(viewport()->rect(), look_.Background);
     for (int column = 0; column < 7; ++column) {
         const QRect cell = CellRect(grid, column);
         PaintHeader(painter, QRect(cell.left(), 0, cell.width(), grid.HeaderHeight),
-                    French().standaloneDayName(column + 1), look_, NativeWidget());
+                    french.standaloneDayName(column + 1), look_, NativeWidget());
     }
     for (int cell = 0; cell < period_.Days; ++cell)
         PaintCell(painter, grid, cell, selected);
@@ -155,7 +152,7 @@ void TSchedulerView::PaintCell(QPainter& painter, const TDayGrid& grid, int cell
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 
     painter.setPen(Qt::black);
-    const QString number = date.day() == 1 ? French().toString(date, QStringLiteral("d MMM")) : QString::number(date.day());
+    const QString number = date.day() == 1 ? FrenchLocale().toString(date, QStringLiteral("d MMM")) : QString::number(date.day());
     painter.drawText(QRect(rect.left() + 2, rect.top(), rect.width() - 5, grid.LineHeight), Qt::AlignRight | Qt::AlignVCenter,
                      number);
 
