@@ -73,7 +73,7 @@ void AgendaPage::BuildBar()
     CheckBoxNative->setObjectName(QStringLiteral("CheckBoxNative"));
     CheckBoxNative->move(112, 12);
     CheckBoxNative->adjustSize();
-    connect(CheckBoxNative, &QCheckBox::toggled, this, &AgendaPage::CheckBoxNativeClick);
+    connect(CheckBoxNative, &QCheckBox::clicked, this, &AgendaPage::CheckBoxNativeClick);
 
     ComboExport = new QComboBox(Panel6);
     ComboExport->setObjectName(QStringLiteral("ComboExport"));
