@@ -16,13 +16,6 @@ constexpr qint64 LongestLeadSeconds = 4 * SecondsPerHour;
 // How long the memory of an alarm that rang is kept.
 constexpr qint64 RungMemorySeconds = 24 * SecondsPerHour;
 
-QDateTime WholeMinute(const QDateTime& t)
-{
-    QDateTime minute = t;
-    minute.setTime(QTime(t.time().hour(), t.time().minute()));
-    return minute;
-}
-
 QString RungKey(const TOccurrence& occurrence, const QDateTime& moment)
 {
     const QDateTime& original = occurrence.IsOfSeries() ? occurrence.RecurrenceId : occurrence.Item.Start;
@@ -59,6 +52,13 @@ QList<TDueAlarm> TAgendaAlarms::Check(const QDateTime& now, qint64 maxCatchUpSec
     const QDateTime forgotten = minute.addSecs(-RungMemorySeconds);
     rung_.removeIf([&](const auto& entry) { return entry.value() < forgotten; });
     return due;
+}
+
+QDateTime WholeMinute(const QDateTime& moment)
+{
+    QDateTime minute = moment;
+    minute.setTime(QTime(moment.time().hour(), moment.time().minute()));
+    return minute;
 }
 
 TAlarmNotice AlarmNotice(const TDueAlarm& alarm, const QDateTime& now)

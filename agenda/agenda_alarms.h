@@ -50,4 +50,7 @@ private:
 
 TAlarmNotice AlarmNotice(const TDueAlarm& alarm, const QDateTime& now);
 
+// The moment without its seconds and milliseconds.
+QDateTime WholeMinute(const QDateTime& moment);
+
 } // namespace velmo

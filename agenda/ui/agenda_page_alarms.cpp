@@ -4,15 +4,13 @@
 
 #include "common/flag_guard.h"
 
-#include <QTime>
 #include <QTimer>
 
 namespace velmo {
 
 void AgendaPage::SchedulerTimerTimer()
 {
-    QDateTime minute = Now();
-    minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+    const QDateTime minute = WholeMinute(Now());
     // Every new minute is checked, also when no tick fell on its second 0.
     if (minute == lastTickMinute_)
         return;
