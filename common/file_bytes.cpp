@@ -2,13 +2,17 @@
 
 #include "common/errors/error_message.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +24,9 @@ constexpr qint64 BytesPerMegabyte = 1024 * 1024;
 constexpr qint64 ReadChunk = 64 * 1024;
 constexpr int MaxLinkDepth = 40;
 constexpr int NewFileAttempts = 100;
+// A new file that no writer holds and that was last written this long ago was left by a writer
+// that is gone: a writer holds its file from the moment it is created.
+constexpr qint64 AbandonedAfterSeconds = 10;
 
 // A descriptor closed when it goes out of scope, where a failure to close no longer matters.
 class TDescriptor {
@@ -148,24 +155,72 @@ QString LinkedFile(const QString& path)
 
 QByteArray FolderOf(const QByteArray& target) { return target.left(target.lastIndexOf('/') + 1); }
 
-struct TNewFile {
-    int descriptor; // -1 when it could not be created, errno set
-    QByteArray name;
-};
-
-// A new, empty file with a hidden name of its own in the target's folder.
-TNewFile CreateBeside(const QByteArray& target)
+// The name of a save's new file beside its target: hidden, and marked as the program's own, so
+// that one left by a writer that was killed is told from every other file.
+QByteArray NewFileName(const QByteArray& target)
 {
-    const QByteArray prefix = FolderOf(target) + '.' + target.mid(target.lastIndexOf('/') + 1) + '.';
-    TNewFile file{-1, {}};
-    for (int attempt = 0; attempt < NewFileAttempts; ++attempt) {
-        file.name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        file.descriptor = ::open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.descriptor >= 0 || errno != EEXIST)
-            break;
-    }
-    return file;
+    const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    return FolderOf(target) + '.' + target.mid(target.lastIndexOf('/') + 1) + ".velmo-" + random + ".tmp";
 }
+
+const QRegularExpression& NewFilePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.velmo-[0-9a-z]{1,13}\\.tmp$"));
+    return pattern;
+}
+
+// A save's new file while it is written: created empty under a name of its own, and locked for as
+// long as the object lives, so that RemoveAbandonedSaves never takes it from a living writer.
+class TNewFile {
+public:
+    // Check Descriptor() < 0 (errno set) for a failure.
+    TNewFile(const QByteArray& target, TFileAccess access)
+    {
+        for (int attempt = 0; attempt < NewFileAttempts; ++attempt) {
+            name_ = NewFileName(target);
+            descriptor_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                 access == TFileAccess::Private ? 0600 : 0666);
+            if (descriptor_ >= 0 || errno != EEXIST)
+                break;
+        }
+        if (descriptor_ < 0)
+            return;
+        // The lock belongs to the open file, which a second descriptor keeps open until the end,
+        // after the first is closed to see its errors.
+        ::flock(descriptor_, LOCK_EX);
+        lock_ = ::dup(descriptor_);
+    }
+    ~TNewFile()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!kept_ && lock_ >= 0)
+            ::unlink(name_.constData());
+        if (lock_ >= 0)
+            ::close(lock_);
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    int Descriptor() const { return descriptor_; }
+    const QByteArray& Name() const { return name_; }
+    // Closes the descriptor written through: 0, or the errno of close (some file systems report
+    // write errors only there).
+    int Close()
+    {
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+    // The file took its target's name: its own name is no longer to be removed.
+    void Kept() { kept_ = true; }
+
+private:
+    QByteArray name_;
+    int descriptor_ = -1;
+    int lock_ = -1;
+    bool kept_ = false;
+};
 
 // Writes every byte and syncs them to the disk: 0, or the errno of the first call that failed.
 int WriteAndSync(int descriptor, const QByteArray& bytes)
@@ -206,6 +261,12 @@ EFileError::EFileError(TErrorCode code, const QString& path, TFileProblem proble
 
 QByteArray ReadFileBytes(const QString& path, int maxMegabytes)
 {
+    TFileStamp stamp;
+    return ReadFileBytes(path, stamp, maxMegabytes);
+}
+
+QByteArray ReadFileBytes(const QString& path, TFileStamp& stamp, int maxMegabytes)
+{
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     // The kind is looked at before opening: opening a pipe or a device may wait or act.
@@ -219,10 +280,17 @@ QByteArray ReadFileBytes(const QString& path, int maxMegabytes)
     if (::fstat(file.Get(), &status) != 0)
         ThrowUnreadable(path, ReadProblem(errno));
     CheckReadable(path, status, maxMegabytes);
-    return ReadAtMost(path, file.Get(), status.st_size, maxMegabytes);
+    QByteArray bytes = ReadAtMost(path, file.Get(), status.st_size, maxMegabytes);
+    stamp = StampOf(status, bytes);
+    // Bytes read while another writer wrote may be neither its content nor the old one: such a
+    // stamp never matches the file again, so the file is read anew before it is written over.
+    struct stat after {};
+    if (::fstat(file.Get(), &after) != 0 || !SameStatus(StampOf(after, {}), stamp))
+        stamp.Hash.clear();
+    return bytes;
 }
 
-void ReplaceFileBytes(const QString& path, const QByteArray& bytes)
+TFileStamp ReplaceFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access)
 {
     const QByteArray target = QFile::encodeName(LinkedFile(path));
     struct stat old {};
@@ -233,46 +301,86 @@ void ReplaceFileBytes(const QString& path, const QByteArray& bytes)
     if (exists && ::access(target.constData(), W_OK) != 0)
         ThrowUnwritable(path, WriteProblemOf(errno));
 
-    const TNewFile newFile = CreateBeside(target);
-    if (newFile.descriptor < 0)
+    TNewFile file(target, access);
+    if (file.Descriptor() < 0)
         ThrowUnwritable(path, WriteProblemOf(errno));
-    TDescriptor file(newFile.descriptor);
-    int error = exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0 ? errno : 0;
+    const mode_t mode = access == TFileAccess::Private ? 0600 : old.st_mode & 07777;
+    int error = (exists || access == TFileAccess::Private) && ::fchmod(file.Descriptor(), mode) != 0 ? errno : 0;
     if (error == 0)
-        error = WriteAndSync(file.Get(), bytes);
+        error = WriteAndSync(file.Descriptor(), bytes);
+    struct stat written {};
+    if (error == 0 && ::fstat(file.Descriptor(), &written) != 0)
+        error = errno;
     if (error == 0)
         error = file.Close();
-    if (error == 0 && ::rename(newFile.name.constData(), target.constData()) != 0)
+    if (error == 0 && ::rename(file.Name().constData(), target.constData()) != 0)
         error = errno;
-    if (error != 0) {
-        ::unlink(newFile.name.constData());
+    if (error != 0)
         ThrowUnwritable(path, WriteProblemOf(error));
-    }
+    file.Kept();
     SyncFolder(FolderOf(target));
+    // The rename changed the file's change time; the status is taken again, from the name, when the
+    // name still leads to this file.
+    struct stat now {};
+    if (::stat(target.constData(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
+        written = now;
+    return StampOf(written, bytes);
 }
 
-bool CreateFileBytes(const QString& path, const QByteArray& bytes)
+bool CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access)
 {
     const QByteArray target = QFile::encodeName(path);
-    const TNewFile newFile = CreateBeside(target);
-    if (newFile.descriptor < 0)
+    TNewFile file(target, access);
+    if (file.Descriptor() < 0)
         ThrowUnwritable(path, WriteProblemOf(errno));
-    TDescriptor file(newFile.descriptor);
-    int error = WriteAndSync(file.Get(), bytes);
+    int error = WriteAndSync(file.Descriptor(), bytes);
     if (error == 0)
         error = file.Close();
     // link() refuses a name already taken, so a file that appeared meanwhile is never replaced.
     bool created = false;
-    if (error == 0 && ::link(newFile.name.constData(), target.constData()) == 0)
+    if (error == 0 && ::link(file.Name().constData(), target.constData()) == 0)
         created = true;
     else if (error == 0 && errno != EEXIST)
         error = errno;
-    ::unlink(newFile.name.constData());
     if (error != 0)
         ThrowUnwritable(path, WriteProblemOf(error));
     if (created)
         SyncFolder(FolderOf(target));
     return created;
+}
+
+namespace {
+
+// True when the entry of the folder is a save's new file that its writer left: a regular file of
+// this user, which no one holds, last written a while ago. Removes it then.
+bool RemoveIfAbandoned(const QByteArray& path)
+{
+    const TDescriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid())
+        return false;
+    if (QDateTime::currentSecsSinceEpoch() - status.st_mtim.tv_sec < AbandonedAfterSeconds)
+        return false;
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    // Only the file that was looked at, not one that took its name meanwhile.
+    struct stat named {};
+    return ::lstat(path.constData(), &named) == 0 && named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
+           ::unlink(path.constData()) == 0;
+}
+
+} // namespace
+
+QStringList RemoveAbandonedSaves(const QString& folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (NewFilePattern().match(name).hasMatch() && RemoveIfAbandoned(QFile::encodeName(dir.filePath(name))))
+            removed << name;
+    }
+    return removed;
 }
 
 } // namespace velmo

@@ -29,16 +29,6 @@ ConverterPtr OpenStrictConverter()
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-QByteArray EncodeLines(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += ToWindows1252(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 } // namespace
 
 QByteArray ToWindows1252(const QString& text)
@@ -86,9 +76,24 @@ bool IsWindows1252Character(char32_t code)
     return code < held.size() && held.test(code);
 }
 
+QByteArray TextBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += ToWindows1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 QStringList ReadTextLines(const QString& path)
 {
     return TextLines(ReadFileBytes(path));
+}
+
+QStringList ReadTextLines(const QString& path, TFileStamp& stamp)
+{
+    return TextLines(ReadFileBytes(path, stamp));
 }
 
 QStringList TextLines(const QByteArray& bytes)
@@ -102,10 +107,10 @@ QStringList TextLines(const QByteArray& bytes)
     return lines;
 }
 
-void WriteTextLines(const QString& path, const QStringList& lines)
+TFileStamp WriteTextLines(const QString& path, const QStringList& lines, TFileAccess access)
 {
     // Encoded first, so a refused character leaves the disk untouched.
-    ReplaceFileBytes(path, EncodeLines(lines));
+    return ReplaceFileBytes(path, TextBytes(lines), access);
 }
 
 } // namespace velmo

@@ -18,13 +18,18 @@ public:
 // All lines of the file (CR LF, LF or CR accepted), without line ends. Only a regular file of at
 // most MaxFileMegabytes Mo is read (ReadFileBytes). Throws EFileError.
 QStringList ReadTextLines(const QString& path);
+// The same, and the stamp of what was read.
+QStringList ReadTextLines(const QString& path, TFileStamp& stamp);
 // The lines of Windows-1252 text held in memory, read as ReadTextLines reads a file.
 QStringList TextLines(const QByteArray& bytes);
-// Writes the lines with CR LF after each, through a new file synced and renamed over the target
-// (ReplaceFileBytes), so the old content survives any failure. Throws EFileError ("disque plein"
-// when the disk or the quota is full); throws EEncodingError before touching the disk when a
+// The lines as the file holds them: Windows-1252, CR LF after each. Throws EEncodingError when a
 // character has no Windows-1252 form.
-void WriteTextLines(const QString& path, const QStringList& lines);
+QByteArray TextBytes(const QStringList& lines);
+// Writes the lines with CR LF after each, through a new file synced and renamed over the target
+// (ReplaceFileBytes), so the old content survives any failure. Returns the stamp of what was
+// written. Throws EFileError ("disque plein" when the disk or the quota is full); throws
+// EEncodingError before touching the disk when a character has no Windows-1252 form.
+TFileStamp WriteTextLines(const QString& path, const QStringList& lines, TFileAccess access = TFileAccess::Shared);
 
 // True when every character of the text has a Windows-1252 form.
 bool FitsWindows1252(const QString& text);

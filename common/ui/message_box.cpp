@@ -2,7 +2,11 @@
 
 #include "common/errors/error_message.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+
+#include <iostream>
 
 namespace velmo {
 
@@ -13,6 +17,8 @@ TMsgBoxHook& MsgBoxHook()
     static TMsgBoxHook hook;
     return hook;
 }
+
+bool interactionEnded = false;
 
 constexpr int ButtonSetMask = 0x0F;
 constexpr int IconMask = 0xF0;
@@ -54,6 +60,19 @@ QList<ButtonCode> ButtonsOf(int flags)
     }
 }
 
+// The answer of a box that nobody can answer.
+int UnattendedAnswer(int flags)
+{
+    switch (flags & ButtonSetMask) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDOK;
+    }
+}
+
 int ShowMessageBox(const QString& message, int flags, const QString& caption)
 {
     QMessageBox box(IconOf(flags), caption, message);
@@ -65,10 +84,8 @@ int ShowMessageBox(const QString& message, int flags, const QString& caption)
     for (const ButtonCode& b : buttons)
         if (b.button == pressed)
             return b.code;
-    // Closed by Escape or the window's close button: the box's "cancel" answer.
-    const bool hasCancel = (flags & ButtonSetMask) == MB_OKCANCEL || (flags & ButtonSetMask) == MB_YESNOCANCEL ||
-                           (flags & ButtonSetMask) == MB_RETRYCANCEL;
-    return hasCancel ? IDCANCEL : buttons.front().code;
+    // Closed without a button (the session's end): the box's "cancel" answer.
+    return UnattendedAnswer(flags);
 }
 
 } // namespace
@@ -78,6 +95,10 @@ int MsgBox(const QString& message, int flags, const QString& caption)
     const int buttonSet = flags & ButtonSetMask;
     if (buttonSet == MB_YESNO || buttonSet == MB_YESNOCANCEL)
         flags = (flags & ~IconMask) | MB_ICONQUESTION;
+    if (interactionEnded) {
+        std::cerr << caption.toStdString() << " : " << QString(message).replace(u'\n', u' ').toStdString() << '\n';
+        return UnattendedAnswer(flags);
+    }
     if (MsgBoxHook())
         return MsgBoxHook()(message, flags, caption);
     return ShowMessageBox(message, flags, caption);
@@ -86,6 +107,26 @@ int MsgBox(const QString& message, int flags, const QString& caption)
 void SetMsgBoxHook(TMsgBoxHook hook)
 {
     MsgBoxHook() = std::move(hook);
+}
+
+void EndInteraction()
+{
+    interactionEnded = true;
+    // The innermost first: each closes the loop that waits for it.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+bool InteractionEnded()
+{
+    return interactionEnded;
 }
 
 QString ErrorText(const std::exception& error)

@@ -25,6 +25,12 @@ int MsgBox(const QString& message, int flags, const QString& caption = QStringLi
 using TMsgBoxHook = std::function<int(const QString& message, int flags, const QString& caption)>;
 void SetMsgBoxHook(TMsgBoxHook hook);
 
+// The end of the session: from now on no message box waits for the user. The boxes and dialogs
+// open close with their cancel answer; later message boxes are not shown, give that answer at
+// once (Cancel, else No, else OK) and their message goes to the error stream.
+void EndInteraction();
+bool InteractionEnded();
+
 // The French sentence of an error (ErrorMessage) for a message box.
 QString ErrorText(const std::exception& error);
 
