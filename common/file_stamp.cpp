@@ -28,6 +28,16 @@ TFileStamp StampOf(const struct stat& status, const QByteArray& bytes)
     return stamp;
 }
 
+TFileStamp StatusOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    TFileStamp stamp = StampOf(status, {});
+    stamp.Hash.clear();
+    return stamp;
+}
+
 bool SameStatus(const TFileStamp& a, const TFileStamp& b)
 {
     return a.Exists == b.Exists && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&

@@ -29,6 +29,8 @@ QByteArray ContentHash(const QByteArray& bytes);
 
 // The stamp of a file whose status is known, holding those bytes.
 TFileStamp StampOf(const struct stat& status, const QByteArray& bytes);
+// The status of the file as it is now (links followed), without a hash.
+TFileStamp StatusOf(const QString& path);
 // The same file in the same state, by its status alone.
 bool SameStatus(const TFileStamp& a, const TFileStamp& b);
 
