@@ -10,7 +10,7 @@ namespace velmo {
 TIni::TIni(const QString& path) : iniPath_(path.isEmpty() ? DefaultIniPath() : path)
 {
     if (QFileInfo::exists(iniPath_))
-        lines_ = ReadTextLines(iniPath_);
+        lines_ = ReadTextLines(iniPath_, stamp_);
 }
 
 QString TIni::DefaultIniPath()
@@ -78,6 +78,19 @@ void TIni::SetS(const QString& name, const QString& value)
 {
     // A value the file cannot hold is refused before the store changes, so later writes still work.
     ToWindows1252(value);
+    Refresh();
+    if (Value(name) == value && pending_.isEmpty())
+        return;
+    if (Value(name) != value) {
+        Apply(name, value);
+        pending_.removeIf([&](const auto& change) { return change.first.compare(name, Qt::CaseInsensitive) == 0; });
+        pending_.append({name, value});
+    }
+    Flush();
+}
+
+void TIni::Apply(const QString& name, const QString& value)
+{
     const qsizetype i = IndexOf(name);
     if (value.isEmpty()) {
         if (i >= 0)
@@ -87,12 +100,55 @@ void TIni::SetS(const QString& name, const QString& value)
     } else {
         lines_.append(name + u'=' + value);
     }
-    Commit();
+}
+
+void TIni::Refresh()
+{
+    if (FileUnchanged(iniPath_, stamp_, MaxFileMegabytes))
+        return;
+    try {
+        TFileStamp stamp;
+        const QStringList lines = QFileInfo::exists(iniPath_) ? ReadTextLines(iniPath_, stamp) : QStringList();
+        lines_ = lines;
+        stamp_ = stamp;
+    } catch (const std::exception&) {
+        return; // what the program knows stays; the next write tells why the file fails
+    }
+    for (const auto& [name, value] : pending_)
+        Apply(name, value);
+}
+
+bool TIni::Flush()
+{
+    if (pending_.isEmpty())
+        return true;
+    if (readOnly_)
+        return false;
+    try {
+        Commit();
+    } catch (const std::exception& error) {
+        const bool news = !failing_;
+        failing_ = true;
+        if (failure_)
+            failure_(error, news);
+        return false;
+    }
+    return true;
 }
 
 void TIni::Commit()
 {
-    WriteTextLines(iniPath_.isEmpty() ? DefaultIniPath() : iniPath_, lines_);
+    stamp_ = WriteTextLines(iniPath_.isEmpty() ? DefaultIniPath() : iniPath_, lines_, TFileAccess::Private);
+    pending_.clear();
+    failing_ = false;
+}
+
+QStringList TIni::PendingLines() const
+{
+    QStringList lines;
+    for (const auto& [name, value] : pending_)
+        lines << name + u'=' + value;
+    return lines;
 }
 
 } // namespace velmo

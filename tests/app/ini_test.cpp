@@ -1,9 +1,14 @@
 #include "app/ini.h"
 #include "common/text_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace velmo {
 namespace {
@@ -91,10 +96,59 @@ TEST_F(IniTest, MissingFileIsEmptyAndTheFirstWriteCreatesIt)
     EXPECT_EQ(Bytes(), QByteArray("Maximized=False\r\n"));
 }
 
-TEST_F(IniTest, UnwritableFileRaisesTheFileError)
+TEST_F(IniTest, AChangeThatCannotBeWrittenStaysAndIsWrittenWithTheNextOne)
 {
-    TIni ini(dir.filePath(QStringLiteral("missing-folder/velmo.ini")));
-    EXPECT_THROW(ini.SetS(QStringLiteral("Login"), QStringLiteral("moi")), EFileError);
+    const QString folder = dir.filePath(QStringLiteral("plus-tard"));
+    TIni ini(folder + QStringLiteral("/velmo.ini"));
+    QStringList failures;
+    ini.SetWriteFailureHandler([&](const std::exception& error, bool news) {
+        failures << QString::fromStdString(error.what()) + (news ? QStringLiteral(" (nouveau)") : QString());
+    });
+    ini.SetS(QStringLiteral("Login"), QStringLiteral("moi"));
+    ini.SetI(QStringLiteral("Page"), 3);
+    // Told once as news; the values are there for the program all the same.
+    EXPECT_EQ(failures, (QStringList{QStringLiteral("Impossible d'écrire le fichier velmo.ini : dossier introuvable (nouveau)"),
+                                     QStringLiteral("Impossible d'écrire le fichier velmo.ini : dossier introuvable")}));
+    EXPECT_EQ(ini.GetI(QStringLiteral("Page"), 0), 3);
+    EXPECT_EQ(ini.PendingLines(), (QStringList{QStringLiteral("Login=moi"), QStringLiteral("Page=3")}));
+    EXPECT_FALSE(ini.Flush());
+
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_TRUE(ini.Flush());
+    EXPECT_TRUE(ini.PendingLines().isEmpty());
+    EXPECT_EQ(TIni(ini.IniPath()).Lines(), (QStringList{QStringLiteral("Login=moi"), QStringLiteral("Page=3")}));
+}
+
+TEST_F(IniTest, AChangeIsMadeOnTopOfAnotherWritersLinesAndAnUnchangedValueWritesNothing)
+{
+    Write("Page=1\r\nVille=Lyon (France)\r\n");
+    TIni ini(path);
+    const QDateTime written = QFileInfo(path).lastModified();
+    ini.SetI(QStringLiteral("Page"), 1);
+    ini.SetS(QStringLiteral("ville"), QStringLiteral("Lyon (France)"));
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+
+    // Another writer replaces the file; the program's change goes on top of its lines.
+    WriteTextLines(path, {QStringLiteral("Page=1"), QStringLiteral("Ville=Brest (France)"), QStringLiteral("Autre=oui")});
+    ini.SetI(QStringLiteral("Page"), 4);
+    EXPECT_EQ(Bytes(), QByteArray("Page=4\r\nVille=Brest (France)\r\nAutre=oui\r\n"));
+    EXPECT_EQ(ini.GetS(QStringLiteral("Ville"), QString()), QStringLiteral("Brest (France)"));
+
+    // What is read and what is written is the user's alone: the file may hold the password.
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(IniTest, AReadOnlyStoreKeepsItsChangesInMemory)
+{
+    Write("Page=1\r\n");
+    TIni ini(path);
+    ini.SetReadOnly(true);
+    ini.SetI(QStringLiteral("Page"), 2);
+    EXPECT_EQ(ini.GetI(QStringLiteral("Page"), 0), 2);
+    EXPECT_EQ(Bytes(), QByteArray("Page=1\r\n"));
+    EXPECT_EQ(ini.PendingLines(), QStringList{QStringLiteral("Page=2")});
 }
 
 TEST_F(IniTest, ValueOutsideTheFileCodePageIsRefusedAndTheStoreStaysWritable)
