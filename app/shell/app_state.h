@@ -25,6 +25,11 @@ struct AppState {
     QStringList EventLines;         // lines of all event files
     bool UseFTP = false;            // the online backup is in use (mirrors the option box)
     QString FtpPassword;            // the online backup's password, from the secret store or the settings
+    // Why this window may write nothing in the program folder (another window holds it, or it is
+    // read-only), in French; empty when it may. Every save is then refused with this sentence.
+    QString ReadOnlyReason;
+
+    bool ReadOnly() const { return !ReadOnlyReason.isEmpty(); }
 
     QString DataPath(const QString& fileName) const { return ProgramFolder + fileName; }
 };
