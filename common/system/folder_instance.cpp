@@ -1,0 +1,113 @@
+#include "common/system/folder_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+namespace velmo {
+
+namespace {
+
+const QByteArray RaiseRequest = "raise\n";
+const QByteArray RaiseAnswer = "ok\n";
+constexpr int AnswerWaitMs = 2000;
+constexpr int RetryMs = 100;
+
+} // namespace
+
+TFolderInstance::TFolderInstance(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
+
+TFolderInstance::~TFolderInstance() = default;
+
+QString TFolderInstance::LockFilePath(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral(".velmo.lock"));
+}
+
+QString TFolderInstance::SocketPath(const QString& folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash((real.isEmpty() ? folder : real).toUtf8(), QCryptographicHash::Blake2b_256);
+    // Qt makes the runtime folder the user's own (0700) when the session gives none.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime + QStringLiteral("/velmo-") + QString::fromLatin1(hash.left(12).toHex()) + QStringLiteral(".socket");
+}
+
+TFolderClaim TFolderInstance::Claim(int waitMs)
+{
+    lock_ = std::make_unique<QLockFile>(LockFilePath(folder_));
+    // Held for as long as the window lives; a lock left by a process that is gone is taken over.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) {
+        Listen();
+        return TFolderClaim::Owner;
+    }
+    const QLockFile::LockError error = lock_->error();
+    QString application;
+    lock_->getLockInfo(&holderPid_, &holderHost_, &application);
+    lock_.reset();
+    if (error != QLockFile::LockFailedError)
+        return TFolderClaim::Unlockable;
+    if (holderHost_ != QSysInfo::machineHostName())
+        return TFolderClaim::HeldElsewhere;
+    return AskToRaise(waitMs) ? TFolderClaim::HandedOver : TFolderClaim::HeldElsewhere;
+}
+
+bool TFolderInstance::Listen()
+{
+    const QString path = SocketPath(folder_);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &TFolderInstance::Answer);
+    // Whoever listened there before held the lock this program now holds: that program is gone.
+    QLocalServer::removeServer(path);
+    return server_->listen(path);
+}
+
+bool TFolderInstance::AskToRaise(int waitMs) const
+{
+    const QDeadlineTimer deadline(waitMs);
+    // The program holding the folder may still be starting: its socket comes a moment after its lock.
+    do {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath(folder_));
+        if (socket.waitForConnected(RetryMs)) {
+            socket.write(RaiseRequest);
+            if (!socket.waitForBytesWritten(AnswerWaitMs))
+                return false;
+            while (!socket.canReadLine() && socket.waitForReadyRead(AnswerWaitMs)) {
+            }
+            return socket.readLine() == RaiseAnswer;
+        }
+        QThread::msleep(RetryMs);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+void TFolderInstance::Answer()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto respond = [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == RaiseRequest) {
+                socket->write(RaiseAnswer);
+                socket->flush();
+                emit RaiseRequested();
+            }
+            socket->disconnectFromServer();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, respond);
+        respond(); // what arrived with the connection
+    }
+}
+
+} // namespace velmo
