@@ -34,11 +34,13 @@ QStringList ListEventFiles(const QString& folder)
 TEventFileRead ReadEventFile(const QString& folder, const QString& fileName)
 {
     try {
-        return {ReadTextLines(QDir(folder).filePath(fileName)), std::nullopt};
+        TEventFileRead read;
+        read.Lines = ReadTextLines(QDir(folder).filePath(fileName), read.Stamp);
+        return read;
     } catch (const EFileError& error) {
-        return {{}, TEventFileFailure{fileName, QString::fromStdString(ErrorMessage(error))}};
+        return {{}, TEventFileFailure{fileName, QString::fromStdString(ErrorMessage(error))}, {}};
     } catch (const std::exception& error) {
-        return {{}, Unreadable(fileName, ErrorMessage(error))}; // memory
+        return {{}, Unreadable(fileName, ErrorMessage(error)), {}}; // memory
     }
 }
 
@@ -49,14 +51,32 @@ TEventLinesLoad LoadEventLines(const QString& folder, const QStringList& fileNam
         const TEventFileRead read = ReadEventFile(folder, name);
         if (read.Failure) {
             load.Failures << *read.Failure;
+            load.Stamps.insert(name, StatusOf(QDir(folder).filePath(name)));
             continue;
         }
+        load.Stamps.insert(name, read.Stamp);
         const QString tag = FileTag(name);
         for (const QString& line : read.Lines)
             if (!IsBlankLine(line))
                 load.Lines << TaggedLine(line, tag);
     }
     return load;
+}
+
+bool EventFilesUnchanged(const QString& folder, QMap<QString, TFileStamp>& stamps)
+{
+    const QStringList names = ListEventFiles(folder);
+    if (names != stamps.keys())
+        return false;
+    for (auto stamp = stamps.begin(); stamp != stamps.end(); ++stamp) {
+        const QString path = QDir(folder).filePath(stamp.key());
+        // A file that could not be read is known by its status alone.
+        const bool unchanged = stamp->Hash.isEmpty() ? SameStatus(StatusOf(path), *stamp)
+                                                     : FileUnchanged(path, *stamp, MaxFileMegabytes);
+        if (!unchanged)
+            return false;
+    }
+    return true;
 }
 
 bool IsBlankLine(const QString& line)

@@ -1,7 +1,10 @@
 #pragma once
 // The event files of the program folder: listing, loading into EventLines, and the names a user
 // may type for them.
+#include "common/file_stamp.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +21,8 @@ struct TEventFileFailure {
 struct TEventLinesLoad {
     QStringList Lines;
     QList<TEventFileFailure> Failures;
+    // What each file read held, by file name.
+    QMap<QString, TFileStamp> Stamps;
 };
 
 // Names (with extension) of the regular files "*.fet" of the folder, links to regular files
@@ -30,6 +35,7 @@ QStringList ListEventFiles(const QString& folder);
 struct TEventFileRead {
     QStringList Lines;
     std::optional<TEventFileFailure> Failure;
+    TFileStamp Stamp;
 };
 TEventFileRead ReadEventFile(const QString& folder, const QString& fileName);
 
@@ -38,6 +44,9 @@ TEventFileRead ReadEventFile(const QString& folder, const QString& fileName);
 // cannot be read (also one that vanished after the listing) is a failure; the others load all
 // the same.
 TEventLinesLoad LoadEventLines(const QString& folder, const QStringList& fileNames);
+
+// True when the folder lists the same event files as the stamps, each still as it was read.
+bool EventFilesUnchanged(const QString& folder, QMap<QString, TFileStamp>& stamps);
 
 // A line with nothing but blanks, or nothing at all.
 bool IsBlankLine(const QString& line);

@@ -45,6 +45,7 @@ void CelebrationsPage::GetEvents()
     }
     const TEventLinesLoad load = LoadEventLines(state_.ProgramFolder, names);
     state_.EventLines = load.Lines;
+    eventFileStamps_ = load.Stamps;
     QStringList readErrors;
     for (const TEventFileFailure& failure : load.Failures)
         readErrors << failure.Message;
@@ -52,6 +53,22 @@ void CelebrationsPage::GetEvents()
     shownReadErrors_.removeIf([&readErrors](const QString& shown) { return !readErrors.contains(shown); });
     ReportUnreadFiles(readErrors);
     fetFilesChange();
+}
+
+void CelebrationsPage::CheckOutsideChanges()
+{
+    if (EventFilesUnchanged(state_.ProgramFolder, eventFileStamps_))
+        return;
+    GetEvents();
+    dayView_.SetDate();
+}
+
+bool CelebrationsPage::MayWrite() const
+{
+    if (!state_.ReadOnly())
+        return true;
+    MsgBox(state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
 void CelebrationsPage::ReportUnreadFiles(const QStringList& messages)
@@ -110,7 +127,7 @@ void CelebrationsPage::CreateEventFile(const QString& name)
         return;
     }
     const QString fileName = name + QStringLiteral(".fet");
-    if (MsgBox(QStringLiteral("Créer le fichier %1.fet?").arg(name), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MsgBox(QStringLiteral("Créer le fichier %1.fet?").arg(name), MB_YESNO | MB_ICONQUESTION) != IDYES || !MayWrite())
         return;
     try {
         WriteTextLines(state_.DataPath(fileName), {});
@@ -139,6 +156,8 @@ std::optional<QStringList> CelebrationsPage::ReadSelectedFile()
 
 bool CelebrationsPage::WriteSelectedFile(const QStringList& lines)
 {
+    if (!MayWrite())
+        return false;
     try {
         WriteTextLines(state_.DataPath(SelectedFileName()), lines);
         return true;
@@ -181,7 +200,8 @@ void CelebrationsPage::deleteEventClick()
         }
         const QString path = state_.DataPath(typed + QStringLiteral(".fet"));
         if (QFileInfo(path).isFile()) {
-            if (MsgBox(QStringLiteral("Supprimer le fichier %1.fet?").arg(typed), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            if (MsgBox(QStringLiteral("Supprimer le fichier %1.fet?").arg(typed), MB_YESNO | MB_ICONQUESTION) == IDYES &&
+                MayWrite())
                 QFile::remove(path);
             GetEvents();
             dayView_.SetDate();

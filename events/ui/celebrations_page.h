@@ -3,9 +3,11 @@
 // its day-offset selector, and printing.
 #include "app/shell/app_state.h"
 #include "app/shell/day_view_controller.h"
+#include "common/file_stamp.h"
 #include "events/event_entry.h"
 
 #include <QFrame>
+#include <QMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +36,8 @@ public:
     // that cannot be read is left out and named in one message with the others, once while it
     // stays unreadable.
     void GetEvents();
+    // The event files again, with the day view, when another writer changed, added or removed one.
+    void CheckOutsideChanges();
     // Selects the Gregorian calendar in the event editor (start-up).
     void ChooseGregorianCalendar();
     // Header fields, the day's text and the year's list for the date.
@@ -119,12 +123,16 @@ private:
     QStringList PersoLines() const;
     // Shows in one message the read errors of event files not shown yet.
     void ReportUnreadFiles(const QStringList& messages);
+    // False, after saying why, when this window may write nothing in the folder.
+    bool MayWrite() const;
 
     AppState& state_;
     DayView& dayView_;
     TPrinterSource printerSource_;
     // The read errors of event files already shown, so that each is shown once while it lasts.
     QStringList shownReadErrors_;
+    // What each event file held when GetEvents read it.
+    QMap<QString, TFileStamp> eventFileStamps_;
     // The year list grows with the page; the controls below it keep their distance to its bottom.
     TAnchors* anchors_;
 };
