@@ -129,6 +129,11 @@ bool InteractionEnded()
     return interactionEnded;
 }
 
+void RestoreInteraction()
+{
+    interactionEnded = false;
+}
+
 QString ErrorText(const std::exception& error)
 {
     return QString::fromStdString(ErrorMessage(error));

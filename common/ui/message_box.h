@@ -30,6 +30,8 @@ void SetMsgBoxHook(TMsgBoxHook hook);
 // once (Cancel, else No, else OK) and their message goes to the error stream.
 void EndInteraction();
 bool InteractionEnded();
+// Boxes wait for the user again: for a program that goes on after a session ended (tests).
+void RestoreInteraction();
 
 // The French sentence of an error (ErrorMessage) for a message box.
 QString ErrorText(const std::exception& error);
