@@ -2,7 +2,9 @@
 #include "common/ui/message_box.h"
 #include "common/ui/shell_open.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +12,31 @@
 
 namespace velmo {
 namespace {
+
+// The session's end: the box open closes with its cancel answer, and later ones do not wait.
+TEST(MsgBox, AtTheSessionsEndNoBoxWaits)
+{
+    struct Case {
+        int flags;
+        int answer;
+    };
+    const Case cases[] = {{MB_YESNO, IDNO}, {MB_YESNOCANCEL, IDCANCEL}, {MB_OK | MB_ICONINFORMATION, IDOK}};
+    for (const Case& c : cases) {
+        // A real box, shown and waiting, when the session ends.
+        QTimer::singleShot(0, [] {
+            ASSERT_TRUE(QApplication::activeModalWidget());
+            EndInteraction();
+        });
+        EXPECT_EQ(MsgBox(QStringLiteral("Enregistrer les modifications ?"), c.flags), c.answer) << c.flags;
+        EXPECT_TRUE(InteractionEnded());
+        // Even a scripted box: nobody can answer any more.
+        SetMsgBoxHook([](const QString&, int, const QString&) { return IDYES; });
+        EXPECT_EQ(MsgBox(QStringLiteral("Et maintenant ?"), c.flags), c.answer) << c.flags;
+        SetMsgBoxHook(nullptr);
+        RestoreInteraction();
+    }
+    EXPECT_FALSE(InteractionEnded());
+}
 
 TEST(MsgBox, QuestionSetsGetTheQuestionIcon)
 {
