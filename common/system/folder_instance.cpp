@@ -57,7 +57,7 @@ TFolderClaim TFolderInstance::Claim(int waitMs)
         return TFolderClaim::Unlockable;
     if (holderHost_ != QSysInfo::machineHostName())
         return TFolderClaim::HeldElsewhere;
-    return AskToRaise(waitMs) ? TFolderClaim::HandedOver : TFolderClaim::HeldElsewhere;
+    return AskToRaise(folder_, waitMs) ? TFolderClaim::HandedOver : TFolderClaim::HeldElsewhere;
 }
 
 bool TFolderInstance::Listen()
@@ -71,13 +71,13 @@ bool TFolderInstance::Listen()
     return server_->listen(path);
 }
 
-bool TFolderInstance::AskToRaise(int waitMs) const
+bool TFolderInstance::AskToRaise(const QString& folder, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     // The program holding the folder may still be starting: its socket comes a moment after its lock.
     do {
         QLocalSocket socket;
-        socket.connectToServer(SocketPath(folder_));
+        socket.connectToServer(SocketPath(folder));
         if (socket.waitForConnected(RetryMs)) {
             socket.write(RaiseRequest);
             if (!socket.waitForBytesWritten(AnswerWaitMs))

@@ -34,6 +34,10 @@ public:
     const QString& HolderHost() const { return holderHost_; }
     qint64 HolderPid() const { return holderPid_; }
 
+    // Asks the program that listens for the folder to come to the front, waiting at most waitMs for
+    // it to answer: true when it did.
+    static bool AskToRaise(const QString& folder, int waitMs);
+
     // The lock file of a folder: ".velmo.lock".
     static QString LockFilePath(const QString& folder);
     // The local socket of a folder, in the user's runtime folder, named after the folder's real path.
@@ -45,7 +49,6 @@ signals:
 
 private:
     bool Listen();
-    bool AskToRaise(int waitMs) const;
     void Answer();
 
     QString folder_;

@@ -1,0 +1,152 @@
+// The program as the desktop starts it, on a program folder of its own: one window per folder, a
+// second start that hands over and touches nothing, the commands beside a running window, a start
+// on a folder that cannot be written, the leftovers of a killed save, and the session's end while
+// a box waits.
+#include "common/system/folder_instance.h"
+#include "common/text_file.h"
+#include "support/read_only_folder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/time.h>
+
+namespace velmo {
+namespace {
+
+// What a folder holds: each entry's bytes and modification time.
+QMap<QString, QString> Snapshot(const QString& folder)
+{
+    QMap<QString, QString> entries;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                              QDir::NoDotAndDotDot)) {
+        QFile file(entry.filePath());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        entries.insert(entry.fileName(), entry.lastModified().toString(Qt::ISODateWithMs) + u' ' +
+                                             QString::fromLatin1(bytes.toHex()));
+    }
+    return entries;
+}
+
+class FolderProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override { CopyData(dir.path()); }
+    static void CopyData(const QString& folder)
+    {
+        for (const char* name : {"villes.vlm", "servers.vlm", "fetes.vlm"})
+            QFile::copy(QStringLiteral(VELMO_DATA_DIR "/") + QLatin1String(name), folder + u'/' + QLatin1String(name));
+    }
+    // The window on the folder, its errors kept.
+    void StartWindow(QProcess& velmo, const QString& folder) const
+    {
+        velmo.setProcessChannelMode(QProcess::SeparateChannels);
+        velmo.start(QStringLiteral(VELMO_BINARY), {QStringLiteral("--folder"), folder});
+        ASSERT_TRUE(velmo.waitForStarted(10000));
+    }
+    // Waits until the program holding the folder answers from its message loop.
+    static bool Answers(const QString& folder) { return TFolderInstance::AskToRaise(folder, 30000); }
+    // Ends the program as the session's end does, and tells whether it ended well within 5 s.
+    static void EndSession(QProcess& velmo)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        ::kill(static_cast<pid_t>(velmo.processId()), SIGTERM);
+        ASSERT_TRUE(velmo.waitForFinished(10000));
+        EXPECT_LT(waited.elapsed(), 5000);
+        EXPECT_EQ(velmo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(velmo.exitCode(), 0) << velmo.readAllStandardError().toStdString();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FolderProcessTest, ASecondWindowOnTheFolderHandsOverAndTouchesNoFile)
+{
+    QProcess first;
+    StartWindow(first, dir.path());
+    ASSERT_TRUE(Answers(dir.path()));
+    const QMap<QString, QString> before = Snapshot(dir.path());
+
+    QProcess second;
+    StartWindow(second, dir.path());
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    // The commands only read, beside the window.
+    QProcess day;
+    day.start(QStringLiteral(VELMO_BINARY),
+              {QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"), QStringLiteral("--folder"), dir.path()});
+    ASSERT_TRUE(day.waitForFinished(20000));
+    EXPECT_EQ(day.exitCode(), 0) << day.readAllStandardError().toStdString();
+    EXPECT_FALSE(day.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(Snapshot(dir.path()), before);
+
+    EndSession(first);
+}
+
+TEST_F(FolderProcessTest, TheSessionsEndClosesABoxOfTheStartAndEnds)
+{
+    // Without the city list, a step of the start tells so in a box that waits for a click.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("villes.vlm"))));
+    QProcess velmo;
+    StartWindow(velmo, dir.path());
+    ASSERT_TRUE(Answers(dir.path()));
+    EndSession(velmo);
+    EXPECT_TRUE(ReadTextLines(dir.filePath(QStringLiteral("velmo.ini"))).contains(QStringLiteral("Maximized=False")));
+}
+
+TEST_F(FolderProcessTest, TheStartRemovesTheNewFilesOfKilledSavesAndNothingElse)
+{
+    const QStringList left{QStringLiteral(".contacts.dat.velmo-k1ll3d.tmp"), QStringLiteral(".velmo.ini.velmo-2x.tmp")};
+    const QStringList others{QStringLiteral(".contacts.dat.swp"), QStringLiteral(".notes"),
+                             QStringLiteral("contacts.dat.velmo-x.tmp")};
+    for (const QString& name : left + others) {
+        WriteTextLines(dir.filePath(name), {QStringLiteral("Martin;Paul")});
+        struct timeval times[2] {};
+        ::gettimeofday(&times[0], nullptr);
+        times[0].tv_sec -= 3600;
+        times[1] = times[0];
+        ASSERT_EQ(::utimes(QFile::encodeName(dir.filePath(name)).constData(), times), 0);
+    }
+    QProcess velmo;
+    StartWindow(velmo, dir.path());
+    ASSERT_TRUE(Answers(dir.path()));
+    EndSession(velmo);
+    for (const QString& name : left)
+        EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_EQ(ReadTextLines(dir.filePath(name)), QStringList{QStringLiteral("Martin;Paul")}) << name.toStdString();
+}
+
+TEST_F(FolderProcessTest, AFolderThatCannotBeWrittenOpensReadOnlyAndStaysAsItWas)
+{
+    QMap<QString, QByteArray> files;
+    for (const char* name : {"villes.vlm", "servers.vlm", "fetes.vlm"}) {
+        QFile data(QStringLiteral(VELMO_DATA_DIR "/") + QLatin1String(name));
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        files.insert(QLatin1String(name), data.readAll());
+    }
+    files.insert(QStringLiteral("velmo.ini"), "Page=3\r\n");
+    const TReadOnlyFolder folder(files);
+    if (!folder.Problem().empty())
+        GTEST_SKIP() << folder.Problem();
+    const QMap<QString, QString> before = Snapshot(folder.Path());
+    QProcess velmo;
+    StartWindow(velmo, folder.Path());
+    // No socket tells when it is ready: the request waits in the program until its loop runs.
+    QThread::msleep(1500);
+    EndSession(velmo);
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+} // namespace
+} // namespace velmo
