@@ -67,7 +67,7 @@ QStringList ContactsHtmlLines(const TCSVTable& table)
 
 void CreateHTMLFile(const TCSVTable& table, const QString& path)
 {
-    WriteTextLines(path, ContactsHtmlLines(table));
+    WriteTextLines(path, ContactsHtmlLines(table), TFileAccess::Private);
 }
 
 } // namespace velmo

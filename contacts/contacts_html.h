@@ -14,7 +14,7 @@ namespace velmo {
 // written as entities; an empty cell is "&nbsp;".
 QStringList ContactsHtmlLines(const TCSVTable& table);
 // Writes the page as Windows-1252 text with CR LF line ends, through a new file renamed over the
-// old one. Throws EFileError or EEncodingError.
+// old one; the page is the user's alone (mode 0600). Throws EFileError or EEncodingError.
 void CreateHTMLFile(const TCSVTable& table, const QString& path);
 
 } // namespace velmo

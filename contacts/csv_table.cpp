@@ -64,12 +64,14 @@ QString FoldText(const QString& text)
     return folded;
 }
 
-TCSVTable::TCSVTable(const QString& fileName, const QStringList& columnNames)
+TCSVTable::TCSVTable(const QString& fileName, const QStringList& columnNames, TMissingFile missing)
     : FileName(fileName), ColumnNames(columnNames), ColumnCount(static_cast<int>(columnNames.size()))
 {
-    if (!QFileInfo::exists(FileName))
+    const bool exists = QFileInfo::exists(FileName);
+    if (!exists && missing == TMissingFile::Create)
         CreateEmptyFile(FileName);
-    Load();
+    if (exists || missing == TMissingFile::Create)
+        Load(); // else empty, with the stamp of a missing file
     ApplyFilter();
 }
 
@@ -186,12 +188,17 @@ QString TCSVTable::GetGridCell(int gridRow, int gridColumn) const
     return GetCell(VisibleToRow(gridRow - 1), column);
 }
 
-QString TCSVTable::StoreFromControls(int row)
+QString TCSVTable::LineFromControls() const
 {
     QStringList values;
     for (int column = 0; column < ColumnCount; ++column)
         values.append(Escape(column < BoundControls.size() ? ControlValue(BoundControls[column]) : QString()));
-    const QString line = values.join(Separator);
+    return values.join(Separator);
+}
+
+QString TCSVTable::StoreFromControls(int row)
+{
+    const QString line = LineFromControls();
     if (row == -1) {
         Lines.append(line);
         ApplyFilter();
@@ -235,19 +242,33 @@ int TCSVTable::FindFirstField(const QString& text) const
 
 void TCSVTable::Load()
 {
-    Lines = ReadTextLines(FileName);
+    TFileStamp stamp;
+    const QStringList lines = ReadTextLines(FileName, stamp);
+    TakeFileLines(lines, stamp);
 }
 
 void TCSVTable::Save()
 {
     // Encoded first, so that a refused character touches neither the file nor its backup.
-    QByteArray bytes;
-    for (const QString& line : Lines)
-        bytes += ToWindows1252(line) + "\r\n";
+    const QByteArray bytes = TextBytes(Lines);
     const QString backup = BackupFileName();
     if (QFileInfo::exists(FileName) && !QFileInfo::exists(backup))
-        ReplaceFileBytes(backup, ReadFileBytes(FileName));
-    ReplaceFileBytes(FileName, bytes);
+        ReplaceFileBytes(backup, ReadFileBytes(FileName), TFileAccess::Private);
+    Stamp = ReplaceFileBytes(FileName, bytes, TFileAccess::Private);
+    BaseLines = Lines;
+}
+
+bool TCSVTable::FileChanged()
+{
+    return !FileUnchanged(FileName, Stamp, MaxFileMegabytes);
+}
+
+void TCSVTable::TakeFileLines(const QStringList& lines, const TFileStamp& stamp)
+{
+    Lines = lines;
+    BaseLines = lines;
+    Stamp = stamp;
+    ApplyFilter();
 }
 
 QString TCSVTable::BackupFileName() const
@@ -272,7 +293,7 @@ void TCSVTable::CreateEmptyFile(const QString& fileName)
 {
     // A folder that cannot be made shows as the failure of the write, with its reason.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    ReplaceFileBytes(fileName, {});
+    ReplaceFileBytes(fileName, {}, TFileAccess::Private);
 }
 
 } // namespace velmo

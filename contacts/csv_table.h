@@ -2,7 +2,10 @@
 // A small table of text rows kept in memory and backed by a delimited Windows-1252 file: one row
 // per line, fields joined by ";", with ";" stored as "[kiv_pv]" and a line break as "[kiv_cr]".
 // The table narrows its rows to those that pass a search or a filter, maps the rows a grid shows
-// to stored rows and back, and moves a row to and from a set of bound edit controls.
+// to stored rows and back, and moves a row to and from a set of bound edit controls. It remembers
+// what its file held when last read or written (the lines and the file's stamp), so that a change
+// another program made since is seen before a save. Its files are the user's alone (mode 0600).
+#include "common/file_stamp.h"
 #include "contacts/bound_controls.h"
 
 #include <QList>
@@ -15,11 +18,16 @@ namespace velmo {
 inline constexpr const char* SemicolonToken = "[kiv_pv]";
 inline constexpr const char* LineBreakToken = "[kiv_cr]";
 
+// What opening a table does when its file is missing: create it empty, or read it as empty and
+// leave the disk alone (the file is then created by the first save).
+enum class TMissingFile { Create, ReadAsEmpty };
+
 class TCSVTable {
 public:
-    // Opens the table on the file, creating it empty (with its folders) when it is missing, and
-    // reads it. Throws EFileError when the file cannot be created or read.
-    TCSVTable(const QString& fileName, const QStringList& columnNames);
+    // Opens the table on the file, creating it empty (with its folders) when it is missing unless
+    // told otherwise, and reads it. Throws EFileError when the file cannot be created or read.
+    TCSVTable(const QString& fileName, const QStringList& columnNames,
+              TMissingFile missing = TMissingFile::Create);
 
     // ";" -> "[kiv_pv]", then every line break (CR LF, LF or CR) -> "[kiv_cr]".
     static QString Escape(const QString& text);
@@ -45,6 +53,8 @@ public:
     // past the visible rows.
     QString GetGridCell(int gridRow, int gridColumn) const;
 
+    // The line the bound controls hold.
+    QString LineFromControls() const;
     // Builds a line from the bound controls; row -1 appends it and re-applies the filter, another
     // row has its line replaced. Returns the stored line.
     QString StoreFromControls(int row);
@@ -57,18 +67,27 @@ public:
     // The lowest row whose line begins with the text followed by ";" (case-sensitive), or -1.
     int FindFirstField(const QString& text) const;
 
-    // Reads the file into Lines (CR LF, LF or CR end a line). Throws EFileError.
+    // Reads the file into Lines (CR LF, LF or CR end a line), which BaseLines and Stamp then
+    // follow. Throws EFileError.
     void Load();
-    // Writes Lines to the file, each followed by CR LF, through a new file renamed over the old one.
-    // Before the first save made while no backup exists, the file as it was is kept as the backup
-    // (its extension replaced by ".bak"); an existing backup is never replaced. Throws EFileError
-    // (the file on disk then stays as it was) or EEncodingError.
+    // Writes Lines to the file, each followed by CR LF, through a new file renamed over the old one;
+    // BaseLines and Stamp then follow what was written. Before the first save made while no backup
+    // exists, the file as it was is kept as the backup (its extension replaced by ".bak"); an
+    // existing backup is never replaced. It writes whatever the file holds now: the caller looks
+    // at FileChanged first. Throws EFileError (the file on disk then stays as it was) or
+    // EEncodingError.
     void Save();
+    // True when the file no longer holds what Stamp saw (another writer changed it, removed it, or
+    // it cannot be read now).
+    bool FileChanged();
+    // Takes lines read from the file, with the stamp of that read, as Load does.
+    void TakeFileLines(const QStringList& lines, const TFileStamp& stamp);
     QString BackupFileName() const;
 
     void SetGridColumns(const QList<int>& columns);
     void BindControls(const QList<TBoundControl*>& controls);
-    // Creates the file's folder with any missing parents, then an empty file. Throws EFileError.
+    // Creates the file's folder with any missing parents, then an empty private file. Throws
+    // EFileError.
     static void CreateEmptyFile(const QString& fileName);
 
     QString FilterText;
@@ -78,6 +97,8 @@ public:
     QList<int> MatchedRows; // ascending; the first MatchCount entries count
     QStringList ColumnNames;
     QStringList Lines;      // the stored lines, one per row
+    QStringList BaseLines;  // the lines the file held when last read or written
+    TFileStamp Stamp;       // the file as it was then
     QList<int> GridColumns; // for each grid column, the table column it shows
     QList<TBoundControl*> BoundControls; // one per table column, not owned
     int ColumnCount = 0;

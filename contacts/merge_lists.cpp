@@ -122,6 +122,36 @@ TMergePlan PlanMerge(const QStringList& local, const QStringList& remote)
     return plan;
 }
 
+TMergePlan PlanMergeWithBase(const QStringList& local, const QStringList& remote, const QStringList& base)
+{
+    TMergePlan plan = PlanMerge(local, remote);
+    const QSet<QString> baseKeys = LineKeys(base);
+    QSet<QString> baseNames;
+    for (const QString& line : base)
+        baseNames.insert(Key(DisplayName(line)));
+    // The names of the contacts of the base that a side changed: it holds a new line of that name.
+    auto changedNames = [&](const QList<TMergeEntry>& entries, const QStringList& lines) {
+        QSet<QString> names;
+        for (const TMergeEntry& e : entries)
+            if (!baseKeys.contains(Key(lines[e.Index])) && baseNames.contains(Key(e.Name)))
+                names.insert(Key(e.Name));
+        return names;
+    };
+    const QSet<QString> localChanged = changedNames(plan.Local, local);
+    const QSet<QString> remoteChanged = changedNames(plan.Remote, remote);
+    auto preCheck = [&](QList<TMergeEntry>& entries, const QStringList& lines, const QSet<QString>& otherChanged) {
+        for (TMergeEntry& e : entries) {
+            if (baseKeys.contains(Key(lines[e.Index])))
+                e.Checked = false;
+            else if (!otherChanged.contains(Key(e.Name)))
+                e.Checked = true;
+        }
+    };
+    preCheck(plan.Local, local, remoteChanged);
+    preCheck(plan.Remote, remote, localChanged);
+    return plan;
+}
+
 QStringList MergedLines(const TMergePlan& plan, const QStringList& local, const QStringList& remote)
 {
     QStringList merged = plan.Common;

@@ -1,7 +1,8 @@
 #pragma once
-// Merging the local address book with the copy kept on the server: which lines both sides hold,
-// which differ, the choice offered for each differing contact, the lines kept, and the rows a
-// contact line shows in the comparison memos.
+// Merging two versions of the address book (the local list and the copy kept on the server, or the
+// list of this window and the file another program changed): which lines both sides hold, which
+// differ, the choice offered for each differing contact, the lines kept, and the rows a contact
+// line shows in the comparison memos.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,12 @@ bool ListsDiffer(const QStringList& local, const QStringList& remote);
 // other side is checked; of two namesakes, the longer line is checked, the remote one on equal
 // length; every entry of a name offered more than once on a side is checked on both sides.
 TMergePlan PlanMerge(const QStringList& local, const QStringList& remote);
+// The same entries, pre-checked against the base, the list both sides started from: a line its side
+// still holds as in the base is unchecked (the other side removed or changed it); a line new on its
+// side (added, or a contact changed there) is checked, unless both sides hold a new line of the
+// name of a contact of the base: that contact changed on both sides keeps the pre-check of
+// PlanMerge.
+TMergePlan PlanMergeWithBase(const QStringList& local, const QStringList& remote, const QStringList& base);
 // The common lines, then the lines of the checked local entries, then those of the checked remote
 // entries, each in list order.
 QStringList MergedLines(const TMergePlan& plan, const QStringList& local, const QStringList& remote);

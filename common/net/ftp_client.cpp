@@ -18,9 +18,6 @@ namespace velmo {
 
 namespace {
 
-// The remote files are the program's data files, a few kilobytes: a larger one is not theirs.
-constexpr qint64 LargestDownload = 64 * 1024 * 1024;
-
 // Where a failure was met, which changes what some of curl's codes mean.
 enum class TStep { Upload, Download, Probe };
 
@@ -80,6 +77,9 @@ TFtpResult ResultOf(CURLcode code, TStep step, const TFtpTransfer& transfer)
 {
     if (code == CURLE_OK)
         return TFtpResult{TFtpFailure::None, {}, transfer.TlsAccepted()};
+    if (transfer.TooBig(code))
+        return TFtpResult{TFtpFailure::TooBig, transfer.Detail(code), transfer.TlsAccepted(),
+                          transfer.AnnouncedSize()};
     const TFtpFailure failure = transfer.LocalFileFailed() ? TFtpFailure::LocalFile : FailureOf(code, step);
     const bool tls = transfer.TlsAccepted() && failure != TFtpFailure::Certificate && failure != TFtpFailure::Tls;
     return TFtpResult{failure, transfer.Detail(code), tls};
@@ -178,7 +178,8 @@ TFtpResult TFtpClient::Upload(const TFtpAccount& account, const QList<TFtpUpload
     return result;
 }
 
-TFtpResult TFtpClient::Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data)
+TFtpResult TFtpClient::Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data,
+                                qint64 maxBytes)
 {
     data.clear();
     if (busy_)
@@ -190,7 +191,7 @@ TFtpResult TFtpClient::Download(const TFtpAccount& account, const QString& remot
     TCurlEventLoop loop;
     TFtpTransfer transfer(account, timeouts_);
     transfer.Aim(FtpUrl(target.Server, RemotePath(account, remoteName)));
-    transfer.Receive(data, LargestDownload);
+    transfer.Receive(data, maxBytes);
     const TFtpResult result = ResultOf(transfer.Run(loop), TStep::Download, transfer);
     if (!result.Ok())
         data.clear();

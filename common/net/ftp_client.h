@@ -1,6 +1,7 @@
 #pragma once
 // The FTP client of the online backup: uploads that never leave a truncated file on the server,
 // downloads into memory, and a connection test that says which step went wrong.
+#include "common/file_bytes.h"
 #include "common/net/ftp_account.h"
 #include "common/net/ftp_failure.h"
 
@@ -10,6 +11,9 @@
 #include <QString>
 
 namespace velmo {
+
+// The largest file a download takes: what the program reads of a local file (MaxFileMegabytes).
+inline constexpr qint64 MaxDownloadBytes = qint64(MaxFileMegabytes) * 1024 * 1024;
 
 struct TFtpUpload {
     QString LocalPath;
@@ -30,7 +34,11 @@ public:
     // Upload: each file to a temporary remote name, then renamed over its final name; stops at the
     // first failure. The local files are only read.
     TFtpResult Upload(const TFtpAccount& account, const QList<TFtpUpload>& files);
-    TFtpResult Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data); // data empty on failure
+    // Download: the remote file into data (empty on failure). A file of more than maxBytes fails
+    // with TooBig: before it is sent when the server gives its size (kept in the result's Size),
+    // else as soon as the bytes received pass the limit, so that no more is held.
+    TFtpResult Download(const TFtpAccount& account, const QString& remoteName, QByteArray& data,
+                        qint64 maxBytes = MaxDownloadBytes);
     // Reaches the server, logs in, says whether TLS is used, writes and deletes a small probe file in the folder.
     TFtpConnectionReport TestConnection(const TFtpAccount& account);
     bool Busy() const;

@@ -46,8 +46,19 @@ QString FtpFailureText(const TFtpResult& result)
         return QStringLiteral("Le transfert avec le serveur FTP a échoué.");
     case TFtpFailure::LocalFile:
         return QStringLiteral("Un fichier à envoyer n'a pas pu être lu.");
+    case TFtpFailure::TooBig:
+        if (result.Size < 0)
+            return QStringLiteral("Le fichier sur le serveur est trop gros.");
+        return QStringLiteral("Le fichier sur le serveur est trop gros (%1).").arg(MegabytesText(result.Size));
     }
     return {};
+}
+
+QString MegabytesText(qint64 bytes)
+{
+    constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+    return QString::number(double(bytes) / BytesPerMegabyte, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+         + QStringLiteral(" Mo");
 }
 
 QString ConnectionReportText(const TFtpConnectionReport& report)

@@ -5,17 +5,20 @@
 namespace velmo {
 
 enum class TFtpFailure { None, NoHost, BadFolder, Resolve, Connect, Timeout, Login, TlsRequired, Certificate,
-                         Tls, Denied, NotFound, Rename, Transfer, LocalFile };
+                         Tls, Denied, NotFound, Rename, Transfer, LocalFile, TooBig };
 
 struct TFtpResult {
     TFtpFailure Failure = TFtpFailure::None;
     QString Detail;          // curl's own text, for the curious (not shown alone)
     bool TlsUsed = false;
+    qint64 Size = -1;        // TooBig: the remote file's size in bytes when the server gave it, else -1
     bool Ok() const { return Failure == TFtpFailure::None; }
 };
 
 // One French sentence per failure; empty for success.
 QString FtpFailureText(const TFtpResult& result);
+// A size in bytes as Mo with one decimal, the French way: "60,2 Mo".
+QString MegabytesText(qint64 bytes);
 
 // The steps of a connection test, each true once it went well.
 struct TFtpConnectionReport {

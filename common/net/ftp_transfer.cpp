@@ -20,6 +20,15 @@ int ReplyCode(const char* text, size_t length)
     return code;
 }
 
+// The size of a reply to SIZE ("213 1024"), -1 when the text holds none.
+qint64 ReplySize(const char* text, size_t length)
+{
+    bool ok = false;
+    const qint64 size = QByteArray(text + 4, static_cast<qsizetype>(length - 4)).trimmed().toLongLong(&ok);
+    return ok && size >= 0 ? size : -1;
+}
+
+constexpr int FileStatusReply = 213;
 constexpr int GreetingReply = 220;
 constexpr int LoggedInReply = 230;
 constexpr int TlsAcceptedReply = 234;
@@ -88,6 +97,7 @@ void TFtpTransfer::Receive(QByteArray& sink, qint64 limit)
 {
     sink_ = &sink;
     limit_ = limit;
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &TFtpTransfer::OnWrite);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
 }
@@ -124,6 +134,10 @@ size_t TFtpTransfer::OnReply(char* text, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<TFtpTransfer*>(self);
     switch (ReplyCode(text, size * count)) {
+    case FileStatusReply:
+        if (transfer->sink_)
+            transfer->announcedSize_ = ReplySize(text, size * count);
+        break;
     case GreetingReply:
         transfer->greeted_ = true;
         break;
@@ -154,8 +168,10 @@ size_t TFtpTransfer::OnWrite(char* text, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<TFtpTransfer*>(self);
     const qint64 length = static_cast<qint64>(size * count);
-    if (transfer->sink_->size() + length > transfer->limit_)
+    if (transfer->sink_->size() + length > transfer->limit_) {
+        transfer->tooBig_ = true;
         return 0;
+    }
     transfer->sink_->append(text, length);
     return size * count;
 }

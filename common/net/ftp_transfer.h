@@ -25,7 +25,8 @@ public:
     void Aim(const QByteArray& url);
     // Stores the bytes of the device at the address.
     void Send(QIODevice& source);
-    // Keeps the bytes of the remote file, failing past the limit.
+    // Keeps the bytes of the remote file, failing past the limit: before any byte when the server
+    // gives a larger size, else as soon as the bytes received pass it.
     void Receive(QByteArray& sink, qint64 limit);
     // Commands sent once the transfer succeeded, each one failing the whole when refused; they
     // replace those of the previous transfer.
@@ -39,6 +40,10 @@ public:
     // The server accepted to go over to TLS (the handshake may still have failed).
     bool TlsAccepted() const { return tlsAccepted_; }
     bool LocalFileFailed() const { return localFileFailed_; }
+    // The file received was larger than the limit.
+    bool TooBig(CURLcode code) const { return code == CURLE_FILESIZE_EXCEEDED || tooBig_; }
+    // The size the server gave for the file received (its reply to SIZE), -1 when it gave none.
+    qint64 AnnouncedSize() const { return announcedSize_; }
     // curl's text of the failure.
     QString Detail(CURLcode code) const;
 
@@ -58,6 +63,8 @@ private:
     bool loggedIn_ = false;
     bool tlsAccepted_ = false;
     bool localFileFailed_ = false;
+    bool tooBig_ = false;
+    qint64 announcedSize_ = -1;
 };
 
 } // namespace velmo

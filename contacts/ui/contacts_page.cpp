@@ -92,7 +92,11 @@ ContactsPage::ContactsPage(AppState& state, QWidget* parent) : QFrame(parent), s
     ConnectFields();
 }
 
-ContactsPage::~ContactsPage() = default;
+ContactsPage::~ContactsPage()
+{
+    // The grid, destroyed with the widget after the table, may still ask for its header meanwhile.
+    gridModel_->SetTable(nullptr);
+}
 
 void ContactsPage::BuildPage()
 {

@@ -1,6 +1,9 @@
 #pragma once
 // The contacts tab: the searchable grid of the address book, the fields of the selected contact,
 // postal codes, letters and vCard files. The page owns the contacts table and the postal codes.
+// It never writes over a change another program made to the address book's file: every save
+// follows the file first (reloads it, or merges it with this window's changes). A window that may
+// not write (AppState::ReadOnly) reads as usual and refuses every write.
 #include "app/shell/app_state.h"
 #include "contacts/csv_table.h"
 #include "contacts/insee.h"
@@ -25,6 +28,7 @@ class TContactsGridModel;
 class TFtpClient;
 struct TFtpAccount;
 struct TFtpResult;
+struct TRecoveryCopy;
 
 class ContactsPage : public QFrame {
     Q_OBJECT
@@ -33,8 +37,9 @@ public:
     ~ContactsPage() override;
 
     // Start-up: removes the letters of the last session, reads the postal codes and the address
-    // book, shows the first contact. Throws when the address book cannot be read: the tab then
-    // shows why and never writes over the file.
+    // book, merges it with the online backup, shows the first contact. Throws when the address
+    // book cannot be read: the tab then shows why and never writes over the file. A window that
+    // may not write removes no letter, creates no missing file and merges nothing.
     void LoadContacts();
     // Start-up: the list of types and of letter templates; Enregistrer disabled.
     void LoadContactSettings();
@@ -45,9 +50,26 @@ public:
     bool FtpCloseQuery();
     // The window is closing for good: the table and the postal codes go.
     void FreeContacts();
+    // The window came back to the front: a change another program made to the address book's file
+    // is followed. With nothing changed here the table is read again, on the same contact; with
+    // only a contact being edited whose line the file still holds, too, and the edit stays pending
+    // on that line; else the merge window offers both lists, and its result is saved. Nothing
+    // happens while a question, a dialog or a transfer is open, nor for a version of the file
+    // whose merge the user already closed.
+    void CheckOutsideChanges();
+    // The session ends: nothing is asked. The contact being edited is stored in the table, which
+    // is saved when it changed and the file needs no merge; what could not be saved goes into the
+    // copy as the lines added and removed since the file was last read or written, and the reason
+    // to the error stream. Nothing is sent online.
+    void EndSession(TRecoveryCopy& copy);
+    // Start-up, before any edit: lays the copy's changes onto the table as it is now (the removed
+    // lines it holds go, the added lines it lacks come, sorted), shows the first restored contact
+    // and saves. True when saved.
+    bool RestoreRecovery(const TRecoveryCopy& copy);
 
     TCSVTable* Contacts() const { return contacts_.get(); }
-    // True while the address book holds rows added, deleted or imported since it was last saved.
+    // True while the address book holds changes not saved yet: rows added, deleted, imported,
+    // merged or restored, or a save that did not happen.
     bool ListModified() const { return listModified_; }
 
     // Grid and search.
@@ -78,7 +100,8 @@ public:
     void ButtonImportVCardClick();
     // Online backup and the merge at start.
     TFtpAccount FtpAccount() const;
-    bool SaveToFTP(); // true when both files arrived; throws when the page cannot be written
+    // True when both files arrived; throws when the page cannot be written.
+    bool SaveToFTP();
     TFtpResult GetFTP(QStringList& lines);
     void ButtonFTPSaveClick();
     void MergeLists();
@@ -130,12 +153,34 @@ private:
     void BuildPage();
     void BuildFields();
     void ConnectFields();
+    // What following the file on disk did.
+    enum class TOutsideChange {
+        None,       // the file holds what the table last read or wrote
+        Reloaded,   // the table took the file's lines (an edit in progress kept)
+        Merged,     // the table holds the merge of its lines and the file's, not yet saved
+        Declined,   // both changed and no merge was made: the table is as it was
+        Unreadable, // the file cannot be read now
+    };
+
     // Before leaving a modified contact: true when the caller may go on (saved or dropped).
     bool ConfirmLeaveContact();
-    // Stores the fields in the row (or a new row), sorts and saves; false when the save failed.
+    // Follows the file first, then stores the fields in the row (or a new row), sorts and saves;
+    // false when nothing was saved.
     bool SaveContact();
-    // Saves the table, reporting a failure; false when it failed.
+    // Follows the file, then saves the table, reporting a failure; false when nothing was saved.
     bool SaveTable();
+    // Looks whether another program changed the file since the table last read or wrote it, and
+    // follows it (see CheckOutsideChanges); the merge window is shown only when mayMerge, and never
+    // once the session ends or in a window that may not write. problem gets the reason of an
+    // unreadable file.
+    TOutsideChange FollowFileOnDisk(bool mayMerge, QString& problem);
+    // After the table took new lines: the grid shows them on the contact of the line (or near the
+    // row selected before when it is gone); the fields keep an edit in progress.
+    void ShowFollowedTable(const QString& line);
+    // The user closed the merge window of a save.
+    void TellNotMerged();
+    // A write this window may not make: the reason is told the first time. Returns false.
+    bool RefuseWrite();
     // The grid takes the table's visible rows, and the search label their count.
     void RefreshGridRows();
     // Moves the selection to the grid row as the user does, asking first about unsaved edits.
@@ -163,6 +208,10 @@ private:
     bool makingLetter_ = false;
     bool dataLayout_ = false;
     bool remoteBehind_ = false; // the merge at start left the saved list older than the local one
+    bool followingFile_ = false; // the merge with the file on disk is open
+    bool declined_ = false;      // the user closed the merge with the file as declinedStamp_ saw it
+    TFileStamp declinedStamp_;
+    bool readOnlyTold_ = false;  // the reason why this window may not write was told
     int zipTag_ = 0;
 };
 

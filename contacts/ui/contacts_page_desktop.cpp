@@ -67,6 +67,10 @@ void ContactsPage::ButtonLetterClick()
 {
     if (makingLetter_)
         return;
+    if (state_.ReadOnly()) {
+        RefuseWrite(); // letters are written in the program folder
+        return;
+    }
     const QString name = ComboBoxDocuments->currentText();
     const QString templatePath = state_.DataPath(name + QStringLiteral(".tpl"));
     if (name.isEmpty() || !QFileInfo(templatePath).isFile())

@@ -7,6 +7,7 @@
 #include "contacts/ui/contacts_grid_model.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -147,8 +148,49 @@ bool ContactsPage::ConfirmLeaveContact()
     }
 }
 
+bool ContactsPage::RefuseWrite()
+{
+    if (!readOnlyTold_) {
+        readOnlyTold_ = true;
+        MsgBox(state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+    }
+    return false;
+}
+
+void ContactsPage::TellNotMerged()
+{
+    MsgBox(QStringLiteral("Le carnet d'adresses n'a pas été enregistré : le fichier « %1 » a été modifié par un "
+                          "autre programme et les deux listes n'ont pas été fusionnées.")
+               .arg(QFileInfo(contacts_->FileName).fileName()),
+           MB_OK | MB_ICONINFORMATION);
+}
+
 bool ContactsPage::SaveTable()
 {
+    if (state_.ReadOnly()) {
+        listModified_ = true;
+        return RefuseWrite();
+    }
+    QString problem;
+    TOutsideChange change;
+    do // after a merge, the file is looked at again before it is written over
+        change = FollowFileOnDisk(true, problem);
+    while (change == TOutsideChange::Merged);
+    switch (change) {
+    case TOutsideChange::Reloaded:
+        listModified_ = false; // the file holds the table
+        return true;
+    case TOutsideChange::Declined:
+        listModified_ = true;
+        TellNotMerged();
+        return false;
+    case TOutsideChange::Unreadable:
+        listModified_ = true;
+        MsgBox(QStringLiteral("Le carnet d'adresses n'a pas été enregistré.\n%1").arg(problem), MB_OK | MB_ICONERROR);
+        return false;
+    default:
+        break;
+    }
     try {
         contacts_->Save();
     } catch (const std::exception& e) {
@@ -158,15 +200,26 @@ bool ContactsPage::SaveTable()
         return false;
     }
     listModified_ = false;
+    declined_ = false;
     return true;
 }
 
 bool ContactsPage::SaveContact()
 {
+    if (!state_.ReadOnly()) {
+        QString problem;
+        switch (FollowFileOnDisk(true, problem)) {
+        case TOutsideChange::Merged:
+            return SaveTable(); // the merge holds the edit
+        case TOutsideChange::Declined:
+            TellNotMerged(); // the edit stays pending
+            return false;
+        default:
+            break; // an unreadable file is told by the save
+        }
+    }
     ButtonFTPSave->setEnabled(true);
-    const int t = SelectedGridRow();
-    const int row = t >= 1 && t - 1 < contacts_->VisibleRowCount() ? contacts_->VisibleToRow(t - 1) : -1;
-    const QString line = contacts_->StoreFromControls(row);
+    const QString line = contacts_->StoreFromControls(RealIndex(-1));
     SetContactModified(false);
     SortLines(contacts_->Lines);
     CurrentRow = static_cast<int>(contacts_->Lines.indexOf(line));

@@ -40,6 +40,8 @@ TFtpAccount ContactsPage::FtpAccount() const
 
 bool ContactsPage::SaveToFTP()
 {
+    if (state_.ReadOnly())
+        return RefuseWrite(); // the page is written in the program folder first
     CreateHTMLFile(*contacts_, state_.DataPath(PageFileName));
     TFtpResult result;
     {
@@ -83,7 +85,8 @@ void ContactsPage::ButtonFTPSaveClick()
 
 bool ContactsPage::FtpCloseQuery()
 {
-    if (!contacts_ || !state_.UseFTP || !ButtonFTPSave->isEnabled())
+    // A window that may not write has nothing it could send.
+    if (!contacts_ || !state_.UseFTP || !ButtonFTPSave->isEnabled() || state_.ReadOnly())
         return true;
     const int answer = MsgBox(QStringLiteral("Sauvegarder la liste des contacts via FTP ?"), MB_YESNOCANCEL);
     if (answer == IDCANCEL || !SaveTable())
@@ -100,10 +103,20 @@ bool ContactsPage::FtpCloseQuery()
 
 void ContactsPage::MergeLists()
 {
-    if (!state_.UseFTP || !contacts_)
+    // A window that may not write could not keep the merge.
+    if (!state_.UseFTP || !contacts_ || state_.ReadOnly())
         return;
     QStringList remote;
     const TFtpResult fetched = GetFTP(remote);
+    if (fetched.Failure == TFtpFailure::TooBig) {
+        const QString size = fetched.Size < 0 ? QStringLiteral("plus de %1 Mo").arg(MaxFileMegabytes)
+                                              : MegabytesText(fetched.Size);
+        MsgBox(QStringLiteral("Le fichier distant « %1 » fait %2 : Velmo ne lit pas de carnet d'adresses de plus de "
+                              "%3 Mo. Les données locales seront utilisées")
+                   .arg(DataFileName, size, QString::number(MaxFileMegabytes)),
+               MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (remote.isEmpty()) {
         // The local list stays as it is on disk.
         QString message = QStringLiteral("Le fichier distant est inaccessible ou vide. Les données locales seront utilisées");
@@ -126,7 +139,8 @@ void ContactsPage::MergeLists()
         return;
     if (differ && QFileInfo::exists(contacts_->FileName)) {
         try {
-            ReplaceFileBytes(state_.DataPath(BeforeMergeFileName), ReadFileBytes(contacts_->FileName));
+            ReplaceFileBytes(state_.DataPath(BeforeMergeFileName), ReadFileBytes(contacts_->FileName),
+                             TFileAccess::Private);
         } catch (const std::exception& e) {
             MsgBox(QStringLiteral("La fusion n'a pas été enregistrée : la copie du carnet d'adresses n'a pas pu "
                                   "être faite.\n%1")

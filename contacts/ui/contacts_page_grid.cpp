@@ -26,12 +26,15 @@ namespace velmo {
 
 void ContactsPage::LoadContacts()
 {
-    const QString lettersFolder = state_.ProgramFolder + QLatin1String(LettersFolderName) + QLatin1Char('/');
-    for (const QString& left : DeleteFiles(lettersFolder, QStringLiteral(".rtf")))
-        MsgBox(QStringLiteral("Impossible de supprimer ") + left, MB_OK | MB_ICONINFORMATION);
+    if (!state_.ReadOnly()) {
+        const QString lettersFolder = state_.ProgramFolder + QLatin1String(LettersFolderName) + QLatin1Char('/');
+        for (const QString& left : DeleteFiles(lettersFolder, QStringLiteral(".rtf")))
+            MsgBox(QStringLiteral("Impossible de supprimer ") + left, MB_OK | MB_ICONINFORMATION);
+    }
     insee_ = std::make_unique<TInsee>(state_.DataPath(QStringLiteral("cp.dat")));
     try {
-        contacts_ = std::make_unique<TCSVTable>(state_.DataPath(QStringLiteral("contacts.dat")), ContactColumnNames());
+        contacts_ = std::make_unique<TCSVTable>(state_.DataPath(QStringLiteral("contacts.dat")), ContactColumnNames(),
+                                                state_.ReadOnly() ? TMissingFile::ReadAsEmpty : TMissingFile::Create);
     } catch (const std::exception& e) {
         LabelUnreadable->setText(QStringLiteral("Le carnet d'adresses n'a pas pu être lu :\n%1\n\n"
                                                 "Il ne sera pas modifié tant que ce problème demeure.")

@@ -96,9 +96,13 @@ TFormMerge::TFormMerge(QWidget* parent) : QDialog(parent)
 
 bool TFormMerge::Merge(const QStringList& L, const QStringList& R, QStringList& M)
 {
+    return Merge(L, R, PlanMerge(L, R), M);
+}
+
+bool TFormMerge::Merge(const QStringList& L, const QStringList& R, const TMergePlan& plan, QStringList& M)
+{
     local_ = L;
     remote_ = R;
-    const TMergePlan plan = PlanMerge(L, R);
     common_ = plan.Common;
     Fill(List1, plan.Local);
     Fill(List2, plan.Remote);
@@ -109,6 +113,14 @@ bool TFormMerge::Merge(const QStringList& L, const QStringList& R, QStringList& 
         return false;
     M = MergedLines({common_, Entries(List1), Entries(List2)}, local_, remote_);
     return true;
+}
+
+void TFormMerge::SetListCaptions(const QString& list1, const QString& list2)
+{
+    LabelList1->setText(list1);
+    LabelList1->adjustSize();
+    LabelList2->setText(list2);
+    LabelList2->adjustSize();
 }
 
 QString TFormMerge::FullLine(QListWidget* list, int entry) const

@@ -1,7 +1,8 @@
 #pragma once
-// The dialog "Fusion des listes": the local and the saved contact lines that differ, side by side
-// in two check lists, the fields of the chosen versions in two memos, and the marks that decide
-// which lines the address book keeps.
+// The dialog "Fusion des listes": the contact lines of two versions of the address book that differ
+// (the local list and the one saved on the server, or this window's list and the file another
+// program changed), side by side in two check lists, the fields of the chosen versions in two
+// memos, and the marks that decide which lines the address book keeps.
 #include "contacts/merge_lists.h"
 
 #include <QDialog>
@@ -23,6 +24,10 @@ public:
     // marks: M gets the common lines, then the checked lines of List1, then those of List2, and the
     // result is true. The window's close box (or Escape) cancels: M is left empty, the result false.
     bool Merge(const QStringList& L, const QStringList& R, QStringList& M);
+    // The same with the entries and marks of the plan, made from L and R.
+    bool Merge(const QStringList& L, const QStringList& R, const TMergePlan& plan, QStringList& M);
+    // The captions above the two lists (by default the local list and the one saved on the server).
+    void SetListCaptions(const QString& list1, const QString& list2);
     // The line of the entry: from L for List1, from R for List2.
     QString FullLine(QListWidget* list, int entry) const;
     // Shows the fields of the list's selected entry in the memo on its side.

@@ -1,6 +1,6 @@
 // The contacts page sent with the backup: its fixed head and foot, one row per stored contact
 // whatever the search shows, the cells restored from their escapes and made safe for the page,
-// and the file's bytes.
+// and the file's bytes and mode.
 #include "common/file_bytes.h"
 #include "contacts/contact_columns.h"
 #include "contacts/contacts_html.h"
@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace velmo {
 namespace {
@@ -97,6 +99,19 @@ TEST_F(ContactsHtmlTest, TheFileIsWindows1252WithCrLfLineEnds)
     EXPECT_TRUE(bytes.endsWith("</TR>\r\n</TABLE></BODY></HTML>\r\n"));
     EXPECT_TRUE(bytes.contains("<TD>H\xE9l\xE8ne</TD>\r\n<TD>Zo\xE9</TD>\r\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
+TEST_F(ContactsHtmlTest, ThePageIsTheUsersAloneEvenWhenItReplacesAnotherOne)
+{
+    const QString path = dir.path() + QStringLiteral("/contacts.htm");
+    struct stat status {};
+    CreateHTMLFile(Table({"Dupont;Jean"}), path);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    CreateHTMLFile(Table({"Dupont;Jean"}), path);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
 
 TEST_F(ContactsHtmlTest, AFileThatCannotBeWrittenThrowsAndLeavesTheOldPage)

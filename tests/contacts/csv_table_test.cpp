@@ -1,6 +1,6 @@
 // The address book's table: its escapes, the lines and fields of the file, the visible rows behind
-// a search, the bound controls of each kind, and saves that keep one backup and never lose the
-// file.
+// a search, the bound controls of each kind, saves that keep one backup and never lose the file,
+// what the file held when last read or written, and the files' mode.
 #include "common/errors/error_message.h"
 #include "common/file_bytes.h"
 #include "common/text_file.h"
@@ -453,6 +453,72 @@ TEST_F(CSVTableTest, TheBackupKeepsTheFileAsItWasBeforeTheFirstSaveWithoutOne)
     // No working copy or leftover beside them.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"contacts.bak", "contacts.dat"}));
+}
+
+// The permission bits of the file.
+unsigned Mode(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_F(CSVTableTest, TheTableRemembersWhatItsFileHeldWhenReadOrWritten)
+{
+    const auto table = Open("Avant;1\r\n");
+    TFileStamp read;
+    ReadFileBytes(DataFile(), read);
+    EXPECT_TRUE(table->Stamp == read);
+    EXPECT_EQ(table->BaseLines, QStringList{"Avant;1"});
+    EXPECT_FALSE(table->FileChanged());
+    // The same bytes written again by someone else are no change.
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(DataFile(), "Avant;1\r\n"));
+    EXPECT_FALSE(table->FileChanged());
+
+    table->Lines = {QStringLiteral("Ici;2")};
+    EXPECT_EQ(table->BaseLines, QStringList{"Avant;1"});
+    table->Save();
+    ReadFileBytes(DataFile(), read);
+    EXPECT_TRUE(table->Stamp == read);
+    EXPECT_EQ(table->BaseLines, QStringList{"Ici;2"});
+    EXPECT_FALSE(table->FileChanged());
+
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(DataFile(), "Ailleurs;3\r\n"));
+    EXPECT_TRUE(table->FileChanged());
+    EXPECT_EQ(table->BaseLines, QStringList{"Ici;2"});
+    table->Load();
+    EXPECT_EQ(table->BaseLines, QStringList{"Ailleurs;3"});
+    EXPECT_FALSE(table->FileChanged());
+
+    ASSERT_TRUE(QFile::remove(DataFile()));
+    EXPECT_TRUE(table->FileChanged());
+}
+
+TEST_F(CSVTableTest, TheFileAndItsBackupAreTheUsersAlone)
+{
+    const QString created = Path(QStringLiteral("neuf/contacts.dat"));
+    const TCSVTable fresh(created, ContactColumnNames());
+    EXPECT_EQ(Mode(created), 0600u);
+
+    const auto table = Open("Avant;1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(DataFile()).constData(), 0644), 0);
+    table->Save();
+    EXPECT_EQ(Mode(DataFile()), 0600u);
+    EXPECT_EQ(Mode(BackupFile()), 0600u);
+}
+
+TEST_F(CSVTableTest, AMissingFileReadAsEmptyIsLeftToTheFirstSave)
+{
+    TCSVTable table(DataFile(), ContactColumnNames(), TMissingFile::ReadAsEmpty);
+    EXPECT_TRUE(table.Lines.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(DataFile()));
+    EXPECT_FALSE(table.FileChanged());
+    ASSERT_NO_FATAL_FAILURE(WriteBytes(DataFile(), "Ailleurs;3\r\n"));
+    EXPECT_TRUE(table.FileChanged());
+    ASSERT_TRUE(QFile::remove(DataFile()));
+    table.Lines = {QStringLiteral("Ici;2")};
+    table.Save();
+    EXPECT_EQ(Bytes(DataFile()), "Ici;2\r\n");
+    EXPECT_EQ(Mode(DataFile()), 0600u);
 }
 
 TEST_F(CSVTableTest, BackupNameReplacesTheLastExtension)

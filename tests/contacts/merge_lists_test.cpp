@@ -1,5 +1,6 @@
-// Merging the local address book with the saved copy: the lines both sides hold, the entries
-// offered on each side with their order and pre-checks, the lines kept, and the memo rows.
+// Merging two versions of the address book: the lines both sides hold, the entries offered on each
+// side with their order and pre-checks (by length, or against the list both started from), the
+// lines kept, and the memo rows.
 #include "contacts/merge_lists.h"
 #include "support/qstring_printer.h"
 
@@ -86,6 +87,61 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {"Martin Paul#0+"}, {"Martin Paul#1+", "Martin Paul#0+", "Roy Léa#2+"},
                  {"Martin;Paul;Famille;x", "Martin;Paul;Amis", "Martin;Paul;Travail;06 11", "Roy;Léa"}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return "case" + std::to_string(info.index); });
+
+struct BaseCase {
+    std::string what;
+    QStringList base, local, remote;
+    QStringList localEntries, remoteEntries, merged;
+};
+
+void PrintTo(const BaseCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class PlanMergeWithBaseTest : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(PlanMergeWithBaseTest, KeepsTheChangesOfEachSide)
+{
+    const BaseCase& c = GetParam();
+    const TMergePlan plan = PlanMergeWithBase(c.local, c.remote, c.base);
+    EXPECT_EQ(plan.Common, PlanMerge(c.local, c.remote).Common);
+    EXPECT_EQ(Describe(plan.Local), c.localEntries);
+    EXPECT_EQ(Describe(plan.Remote), c.remoteEntries);
+    EXPECT_EQ(MergedLines(plan, c.local, c.remote), c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanMergeWithBaseTest,
+    ::testing::Values(
+        BaseCase{"removed here, left there as it was",
+                 {"Dupont;Jean", "Roy;Léa"}, {"Dupont;Jean"}, {"Dupont;Jean", "Roy;Léa"},
+                 {}, {"Roy Léa#1-"}, {"Dupont;Jean"}},
+        BaseCase{"removed there, left here as it was",
+                 {"Dupont;Jean", "Roy;Léa"}, {"Dupont;Jean", "Roy;Léa"}, {"Dupont;Jean"},
+                 {"Roy Léa#1-"}, {}, {"Dupont;Jean"}},
+        BaseCase{"changed here only, the shorter new line checked",
+                 {"Martin;Paul;Amis;06 11"}, {"Martin;Paul"}, {"Martin;Paul;Amis;06 11"},
+                 {"Martin Paul#0+"}, {"Martin Paul#0-"}, {"Martin;Paul"}},
+        BaseCase{"changed there only, the shorter new line checked",
+                 {"Martin;Paul;Amis;06 11"}, {"Martin;Paul;Amis;06 11"}, {"Martin;Paul"},
+                 {"Martin Paul#0-"}, {"Martin Paul#0+"}, {"Martin;Paul"}},
+        BaseCase{"added on each side",
+                 {"Dupont;Jean"}, {"Dupont;Jean", "Leroy;;Garage"}, {"Petit;Max", "Dupont;Jean"},
+                 {"Leroy#1+"}, {"Petit Max#0+"}, {"Dupont;Jean", "Leroy;;Garage", "Petit;Max"}},
+        BaseCase{"added on each side under one name, both kept",
+                 {"Dupont;Jean"}, {"Dupont;Jean", "Roy;Léa;Amis;06 11"}, {"Dupont;Jean", "Roy;Léa"},
+                 {"Roy Léa#1+"}, {"Roy Léa#1+"}, {"Dupont;Jean", "Roy;Léa;Amis;06 11", "Roy;Léa"}},
+        BaseCase{"changed here, removed there: the change kept",
+                 {"Dupont;Jean", "Roy;Léa"}, {"Dupont;Jean", "Roy;Léa;06 11"}, {"Dupont;Jean"},
+                 {"Roy Léa#1+"}, {}, {"Dupont;Jean", "Roy;Léa;06 11"}},
+        BaseCase{"changed on both sides, the longer line checked",
+                 {"Martin;Paul;Amis"}, {"Martin;Paul;Travail;06 11"}, {"Martin;Paul;Vélo"},
+                 {"Martin Paul#0+"}, {"Martin Paul#0-"}, {"Martin;Paul;Travail;06 11"}},
+        BaseCase{"changed on both sides to equal lengths, the remote line checked",
+                 {"Martin;Paul;Amis"}, {"Martin;Paul;Foot"}, {"Martin;Paul;Vélo"},
+                 {"Martin Paul#0-"}, {"Martin Paul#0+"}, {"Martin;Paul;Vélo"}}),
+    [](const ::testing::TestParamInfo<BaseCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(MergedLinesTest, FollowsTheMarksTheUserChanged)
 {

@@ -14,7 +14,7 @@ TEST(FtpFailureText, EachFailureHasItsOwnSentence)
                                     TFtpFailure::Connect, TFtpFailure::Timeout, TFtpFailure::Login,
                                     TFtpFailure::TlsRequired, TFtpFailure::Certificate, TFtpFailure::Tls,
                                     TFtpFailure::Denied, TFtpFailure::NotFound, TFtpFailure::Rename,
-                                    TFtpFailure::Transfer, TFtpFailure::LocalFile};
+                                    TFtpFailure::Transfer, TFtpFailure::LocalFile, TFtpFailure::TooBig};
     QSet<QString> seen;
     for (const TFtpFailure failure : failures) {
         // curl's own text never replaces the sentence.
@@ -25,6 +25,18 @@ TEST(FtpFailureText, EachFailureHasItsOwnSentence)
     }
     EXPECT_EQ(seen.size(), std::size(failures));
     EXPECT_TRUE(FtpFailureText({}).isEmpty());
+}
+
+TEST(FtpFailureText, ATooBigFileGivesItsSizeInMegabytesWhenKnown)
+{
+    TFtpResult result{TFtpFailure::TooBig, {}, false, 63124276};
+    EXPECT_EQ(FtpFailureText(result), QStringLiteral("Le fichier sur le serveur est trop gros (60,2 Mo)."));
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } sizes[] = {{0, "0,0 Mo"}, {104858, "0,1 Mo"}, {63124276, "60,2 Mo"}, {1024 * 1024 * 1024, "1024,0 Mo"}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(MegabytesText(s.bytes), QString::fromUtf8(s.text)) << s.bytes;
 }
 
 TEST(FtpFailureText, ConnectionReportGivesEachStepThenTheFailure)

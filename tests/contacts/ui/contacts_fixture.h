@@ -1,6 +1,6 @@
 #pragma once
-// A contacts tab on a temporary program folder, with scripted message boxes, file dialogs and
-// desktop openings.
+// A contacts tab on a temporary program folder, with scripted message boxes, file dialogs, desktop
+// openings and merge windows.
 #include "app/ini.h"
 #include "app/shell/app_state.h"
 #include "common/text_file.h"
@@ -8,6 +8,7 @@
 #include "common/ui/message_box.h"
 #include "common/ui/shell_open.h"
 #include "contacts/ui/contacts_page.h"
+#include "contacts/ui/form_merge.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +17,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace velmo::testing {
@@ -83,6 +86,23 @@ protected:
         edit->selectAll();
         Type(edit, text);
     }
+    // Acts on the merge window once it is shown (a download or a save before it may run the event
+    // loop too); mergesShown counts the windows met.
+    void WhenMergeShown(std::function<void(TFormMerge&)> action)
+    {
+        auto* poll = new QTimer(&pollOwner);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, action] {
+            if (auto* form = qobject_cast<TFormMerge*>(QApplication::activeModalWidget()); form && form->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                ++mergesShown;
+                action(*form);
+            }
+        });
+        poll->start();
+    }
+
     QStringList GridColumn(int column) const
     {
         QStringList texts;
@@ -100,6 +120,8 @@ protected:
     QStringList opened;
     QStringList dialogCaptions;
     QString chosenFile;
+    int mergesShown = 0;
+    QObject pollOwner; // ends the waits of a test with it
 };
 
 } // namespace velmo::testing

@@ -1,15 +1,13 @@
 // The online backup of the contacts tab against a real FTP server on the loopback: sending, the
 // closing question, and the merge of the saved list at start.
 #include "contacts/ui/contacts_fixture.h"
-#include "contacts/ui/form_merge.h"
 #include "support/ftp_test_servers.h"
 
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
-#include <functional>
+#include <sys/stat.h>
 
 namespace velmo::testing {
 namespace {
@@ -40,23 +38,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // Acts on the merge dialog once it is shown (the download before it runs the event loop too).
-    void WhenMergeShown(std::function<void(TFormMerge&)> action)
-    {
-        auto* poll = new QTimer(&pollOwner);
-        poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-            if (auto* form = qobject_cast<TFormMerge*>(QApplication::activeModalWidget()); form && form->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                action(*form);
-            }
-        });
-        poll->start();
-    }
-
     TPlainFtpServer server;
-    QObject pollOwner; // ends the waits of a test with it
 };
 
 TEST_F(ContactsFtpTest, TheButtonSendsBothFilesAndEndsDisabled)
@@ -141,8 +123,28 @@ TEST_F(ContactsFtpTest, TheMergeAppliesTheMarksKeepsThePreviousFileAndLeavesTheC
     QFile previous(Folder() + "contacts.avant-fusion.bak");
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), before);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(previous.fileName()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(GridColumn(0).first(), "Bernard");
     EXPECT_TRUE(p.ButtonFTPSave->isEnabled());
+}
+
+TEST_F(ContactsFtpTest, ARemoteListOverTheLocalLimitIsRefusedBeforeAnyMerge)
+{
+    state.UseFTP = true;
+    const QByteArray before = LocalBytes();
+    {
+        QFile remote(server.RootPath("contacts.dat"));
+        ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(remote.resize(63124276)); // 60,2 Mo, sparse
+    }
+    WhenMergeShown([](TFormMerge& form) { form.close(); });
+    Open();
+    EXPECT_EQ(messages, QStringList{"Le fichier distant « contacts.dat » fait 60,2 Mo : Velmo ne lit pas de carnet "
+                                    "d'adresses de plus de 16 Mo. Les données locales seront utilisées"});
+    EXPECT_EQ(mergesShown, 0);
+    EXPECT_EQ(LocalBytes(), before);
 }
 
 TEST_F(ContactsFtpTest, ClosingTheMergeWindowKeepsTheLocalList)
