@@ -81,7 +81,8 @@ void ContactsPage::LoadContactSettings()
 
 bool ContactsPage::ContactsCloseQuery()
 {
-    if (!contacts_ || (!contactModified_ && !listModified_))
+    // A window that may write nothing said so at its start: there is nothing to ask.
+    if (!contacts_ || (!contactModified_ && !listModified_) || state_.ReadOnly())
         return true;
     switch (MsgBox(QStringLiteral("Enregistrer les modifications ?"), MB_YESNOCANCEL)) {
     case IDYES: return contactModified_ ? SaveContact() : SaveTable();

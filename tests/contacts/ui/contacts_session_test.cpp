@@ -87,10 +87,10 @@ TEST_F(ContactsSessionTest, AWindowThatMayNotWriteReadsButWritesNothingAndSaysWh
     QTest::mouseClick(p.BAdd, Qt::LeftButton);
     QTest::mouseClick(p.ButtonLetter, Qt::LeftButton);
     p.ButtonFTPSave->click();
-    answers = {IDYES};
-    EXPECT_FALSE(p.ContactsCloseQuery());
+    // Closing asks nothing: the start said that nothing would be kept.
+    EXPECT_TRUE(p.ContactsCloseQuery());
     EXPECT_TRUE(p.FtpCloseQuery());
-    EXPECT_EQ(messages, (QStringList{Reason, "Enregistrer les modifications ?"}));
+    EXPECT_EQ(messages, QStringList{Reason});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(FolderFiles(), before);
 }
