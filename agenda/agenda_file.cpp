@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace velmo {
 namespace {
 
@@ -23,27 +25,55 @@ QString SetAsideName(const QString& path)
 
 } // namespace
 
+TAgendaLoad ReadAgendaFile(const QString& path, const QTimeZone& zone)
+{
+    if (!QFileInfo::exists(path))
+        return TAgendaLoad();
+    TFileStamp stamp;
+    const QByteArray text = ReadFileBytes(path, stamp, MaxAgendaFileMegabytes);
+    return TAgendaLoad{ReadICalendarContent(text, zone), stamp, QString(), QString()};
+}
+
 TAgendaLoad LoadAgendaFile(const QString& path, const QTimeZone& zone)
 {
-    TAgendaLoad load;
-    if (!QFileInfo::exists(path))
-        return load;
-    const QByteArray text = ReadFileBytes(path, MaxAgendaFileMegabytes);
     try {
-        load.Appointments = ReadICalendar(text, zone);
+        return ReadAgendaFile(path, zone);
+    } catch (const EFileError&) {
+        throw;
     } catch (const EVelmoError& error) {
+        TAgendaLoad load;
         load.Problem = QString::fromStdString(error.what());
         load.SetAsidePath = SetAsideName(path);
         if (!QFile::rename(path, load.SetAsidePath))
             throw EFileError(TErrorCode::FileUnwritable, load.SetAsidePath, TFileProblem::WriteFailed);
-        load.Appointments.clear();
+        return load;
     }
-    return load;
 }
 
-void SaveAgendaFile(const QString& path, const QList<TAppointment>& appointments)
+TAgendaSave SaveAgendaFile(const QString& path, const TAgendaContent& content)
 {
-    ReplaceFileBytes(path, WriteICalendar(appointments));
+    TICalendarText written = WriteICalendarContent(content);
+    return {ReplaceFileBytes(path, written.Text, TFileAccess::Private), std::move(written.Sources)};
+}
+
+TAgendaSave SaveAgendaFile(const QString& path, const QList<TAppointment>& appointments)
+{
+    TAgendaContent content;
+    content.Appointments = appointments;
+    return SaveAgendaFile(path, content);
+}
+
+std::optional<TAgendaSave> CreateAgendaFile(const QString& path, const TAgendaContent& content)
+{
+    TICalendarText written = WriteICalendarContent(content);
+    if (!CreateFileBytes(path, written.Text, TFileAccess::Private))
+        return std::nullopt;
+    // Another writer that changed the file since shows in its status.
+    struct stat status {};
+    TFileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        stamp = StampOf(status, written.Text);
+    return TAgendaSave{stamp, std::move(written.Sources)};
 }
 
 } // namespace velmo

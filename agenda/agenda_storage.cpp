@@ -65,7 +65,10 @@ QString NewAppointmentUid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@velmo");
 }
 
-TAgendaStorage::TAgendaStorage(const QTimeZone& zone) : zone_(zone) {}
+TAgendaStorage::TAgendaStorage(const QTimeZone& zone)
+    : zone_(zone), clock_([] { return QDateTime::currentDateTimeUtc(); })
+{
+}
 
 const TAppointment* TAgendaStorage::Find(const QString& uid, const QDateTime& recurrenceId) const
 {
@@ -77,14 +80,35 @@ const TAppointment* TAgendaStorage::Find(const QString& uid, const QDateTime& re
 
 void TAgendaStorage::Assign(QList<TAppointment> appointments)
 {
-    items_ = std::move(appointments);
+    TAgendaContent content;
+    content.Appointments = std::move(appointments);
+    Assign(std::move(content));
+}
+
+void TAgendaStorage::Assign(TAgendaContent content)
+{
+    items_ = std::move(content.Appointments);
+    texts_ = std::move(content.Texts);
+    kept_ = std::move(content.Kept);
     expansions_.Clear();
+}
+
+TAgendaContent TAgendaStorage::Content() const
+{
+    return TAgendaContent{items_, texts_, kept_};
+}
+
+void TAgendaStorage::TextsWritten(const QHash<QString, QByteArray>& sources)
+{
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source)
+        texts_[source.key()].Source = source.value();
 }
 
 QString TAgendaStorage::Add(TAppointment appointment)
 {
     if (!appointment.IsOverride() && (appointment.Uid.isEmpty() || Find(appointment.Uid)))
         appointment.Uid = NewAppointmentUid();
+    Revise(appointment, appointment.Sequence);
     items_.append(appointment);
     Changed();
     return appointment.Uid;
@@ -95,12 +119,14 @@ void TAgendaStorage::Replace(const TAppointment& appointment)
     const auto item = std::find_if(items_.begin(), items_.end(), [&](const TAppointment& stored) {
         return IsItem(stored, appointment.Uid, appointment.RecurrenceId);
     });
-    if (item == items_.end())
+    if (item == items_.end() || SameContent(*item, appointment))
         return;
     const bool datesChanged = !appointment.IsOverride() &&
                               (item->Recurrence != appointment.Recurrence || item->Start != appointment.Start ||
                                item->Start.timeZone() != appointment.Start.timeZone());
+    const int stored = item->Sequence;
     *item = appointment;
+    Revise(*item, stored);
     if (datesChanged)
         DropStale(*item);
     Changed();
@@ -109,6 +135,9 @@ void TAgendaStorage::Replace(const TAppointment& appointment)
 void TAgendaStorage::Remove(const QString& uid)
 {
     const QString removed = uid;
+    for (const TAppointment& item : items_)
+        if (item.Uid == removed)
+            texts_.remove(AppointmentKey(item));
     if (items_.removeIf([&](const TAppointment& item) { return item.Uid == removed; }) == 0)
         return;
     expansions_.Forget(removed);
@@ -123,10 +152,13 @@ void TAgendaStorage::RemoveOccurrence(const QString& uid, const QDateTime& recur
     for (TAppointment& item : items_)
         if (IsItem(item, series, QDateTime()) && IsSeries(item) && !item.Exceptions.contains(original)) {
             item.Exceptions.append(original);
+            Revise(item, item.Sequence);
             changed = true;
         }
-    if (items_.removeIf([&](const TAppointment& item) { return IsItem(item, series, original); }) > 0)
+    if (items_.removeIf([&](const TAppointment& item) { return IsItem(item, series, original); }) > 0) {
+        texts_.remove(AppointmentKey(series, original));
         changed = true;
+    }
     if (changed)
         Changed();
 }
@@ -141,10 +173,16 @@ void TAgendaStorage::SetOccurrence(const TAppointment& occurrence)
     const auto item = std::find_if(items_.begin(), items_.end(), [&](const TAppointment& stored) {
         return IsItem(stored, changed.Uid, changed.RecurrenceId);
     });
-    if (item != items_.end())
+    if (item != items_.end()) {
+        if (SameContent(*item, changed))
+            return;
+        const int stored = item->Sequence;
         *item = changed;
-    else
+        Revise(*item, stored);
+    } else {
+        Revise(changed, changed.Sequence);
         items_.append(changed);
+    }
     Changed();
 }
 
@@ -210,8 +248,20 @@ void TAgendaStorage::DropStale(TAppointment series)
         if (IsItem(item, series.Uid, QDateTime()))
             item.Exceptions.removeIf([&](const QDateTime& exception) { return !isDate(exception); });
     items_.removeIf([&](const TAppointment& item) {
-        return item.Uid == series.Uid && item.IsOverride() && !isDate(item.RecurrenceId);
+        const bool stale = item.Uid == series.Uid && item.IsOverride() && !isDate(item.RecurrenceId);
+        if (stale)
+            texts_.remove(AppointmentKey(item));
+        return stale;
     });
+}
+
+void TAgendaStorage::Revise(TAppointment& item, int given)
+{
+    item.Sequence = std::max(item.Sequence, given) + 1;
+    item.LastModified = ChangeTime(clock_());
+    const auto text = texts_.find(AppointmentKey(item));
+    if (text != texts_.end())
+        text->Source.clear();
 }
 
 void TAgendaStorage::Changed()

@@ -2,7 +2,10 @@
 // The agenda's appointments, in memory: single appointments, series with their deleted
 // occurrences, and the occurrences the user changed alone. It lists the occurrences between two
 // instants (series expanded with libical's recurrence rules, the deleted occurrences left out,
-// the changed ones put in their place) and tells its owner after every change.
+// the changed ones put in their place) and tells its owner after every change. With them it keeps
+// what its file held: each appointment's text while the appointment is unchanged, and the parts
+// of the file it does not use.
+#include "agenda/agenda_content.h"
 #include "agenda/appointment.h"
 #include "agenda/recurrence_expansion.h"
 
@@ -24,8 +27,21 @@ public:
     // appointment), or nullptr.
     const TAppointment* Find(const QString& uid, const QDateTime& recurrenceId = QDateTime()) const;
 
-    // Replaces everything (loading a file). Does not call the change callback.
+    // Replaces everything (loading a file), the texts and the parts kept too. Does not call the
+    // change callback.
     void Assign(QList<TAppointment> appointments);
+    void Assign(TAgendaContent content);
+    // The appointments with their texts and the parts kept: what the file is to hold.
+    TAgendaContent Content() const;
+    // The text of each stored appointment that has one, by AppointmentKey.
+    const QHash<QString, TAppointmentText>& Texts() const { return texts_; }
+    // After a save: the source of each appointment's text is what was written for it.
+    void TextsWritten(const QHash<QString, QByteArray>& sources);
+
+    // The changes below (but Remove) raise the revision of the appointment they change above the
+    // stored one and the one given, set its last change to now, and make its text forget its
+    // source. An appointment given with the content it has already is no change.
+
     // Adds an appointment, a series or an overridden occurrence; an empty or already used Uid of
     // a single appointment or series is replaced by a new one. Returns the Uid kept.
     QString Add(TAppointment appointment);
@@ -51,15 +67,23 @@ public:
     // Called after every change made through Add, Replace, Remove, RemoveOccurrence and
     // SetOccurrence.
     void SetChangeCallback(std::function<void()> callback) { changed_ = std::move(callback); }
+    // The clock of the changes' times; the system's unless set.
+    using TClock = std::function<QDateTime()>;
+    void SetClock(TClock clock) { clock_ = std::move(clock); }
 
 private:
     // Drops the exceptions and overridden occurrences that are no longer dates of that series.
     void DropStale(TAppointment series);
+    // The item changes: a revision above `given` and its own, the time of now, no source.
+    void Revise(TAppointment& item, int given);
     void Changed();
 
     QTimeZone zone_;
     QList<TAppointment> items_;
+    QHash<QString, TAppointmentText> texts_;
+    TKeptParts kept_;
     std::function<void()> changed_;
+    TClock clock_;
     // The occurrences of the series, found once; the storage lives in one thread.
     mutable TExpansionCache expansions_;
 };

@@ -51,6 +51,10 @@ struct TAppointment {
     // An overridden occurrence: the original start of the occurrence it replaces (invalid for a
     // series or a single appointment). It has no recurrence of its own.
     QDateTime RecurrenceId;
+    // The revision (SEQUENCE) and the time of the last change (LAST-MODIFIED, UTC, whole seconds;
+    // invalid when unknown): which of two versions changed apart is the later.
+    int Sequence = 0;
+    QDateTime LastModified;
 
     bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None; }
     bool IsOverride() const { return RecurrenceId.isValid(); }
@@ -67,6 +71,11 @@ struct TOccurrence {
 
     bool IsOfSeries() const { return RecurrenceId.isValid(); }
 };
+
+// The same appointment but for its revision and the time of its last change.
+bool SameContent(const TAppointment& a, const TAppointment& b);
+// An instant as LastModified holds it: in UTC, to the second.
+QDateTime ChangeTime(const QDateTime& instant);
 
 // "Libre", "Variable", "Occupé", "Sorti": how the lists, menus and exports name a state.
 QString AvailabilityCaption(TAvailability state);

@@ -3,26 +3,45 @@
 // storage file "scheduler.dat" and what "Export iCalendar" writes: every field, the recurrence
 // (RRULE, EXDATE, overridden occurrences by RECURRENCE-ID), the availability
 // (X-MICROSOFT-CDO-BUSYSTATUS and TRANSP), the alarm choice (its exact colour in our own
-// property, the nearest COLOR name, and a VALARM so that other calendars ring too), and one
-// VTIMEZONE for each time zone used.
-#include "agenda/appointment.h"
+// property, the nearest COLOR name, and a VALARM so that other calendars ring too), the revision
+// (SEQUENCE when above 0, LAST-MODIFIED in UTC), and one VTIMEZONE for each time zone used.
+#include "agenda/agenda_content.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QTimeZone>
 
 namespace velmo {
 
-// The calendar text, UTF-8 with CR LF line ends.
+// The calendar text, UTF-8 with CR LF line ends, every appointment written anew.
 QByteArray WriteICalendar(const QList<TAppointment>& appointments);
 
-// The appointments of a calendar text. Times with a TZID keep that zone (a TZID that names no
-// zone Qt knows, not even as a Windows zone name, is read with the UTC offsets of the file's
-// VTIMEZONE, into `zone`); UTC times and floating times are read in `zone`; dates are all-day
-// appointments. A VALARM is
-// read back into the nearest alarm choice, else the COLOR; our own colour property wins over
-// both. Throws EVelmoError (CalendarUnreadable, values: what is wrong, in French) when the text
-// is not an iCalendar object.
+struct TICalendarText {
+    QByteArray Text;
+    QHash<QString, QByteArray> Sources; // the bytes written for each appointment, by AppointmentKey
+};
+// The agenda with the parts it keeps: an appointment whose text holds its source is written as
+// that source, any other anew with the lines its text carries. After our VERSION, PRODID and
+// CALSCALE come the calendar's own lines kept, the VTIMEZONEs written anew, then those kept whose
+// TZID is not among them (each TZID once), the appointments, and the blocks kept, in their order.
+TICalendarText WriteICalendarContent(const TAgendaContent& content);
+
+// The agenda of a calendar text, read in parts: the text may hold several VCALENDARs, CR LF or LF
+// line ends and a BOM. Each VEVENT is read alone, with the VTIMEZONEs of its calendar; its exact
+// bytes become its text's source. Times with a TZID keep that zone (a TZID that names no zone Qt
+// knows, not even as a Windows zone name, is read with the UTC offsets of the file's VTIMEZONE,
+// into `zone`); UTC times and floating times are read in `zone`; dates are all-day appointments. A
+// VALARM is read back into the nearest alarm choice, else the COLOR; our own colour property wins
+// over both. An event without a UID, or whose UID another event of the text has, is named anew
+// (the same name at each reading) and has no source.
+// Kept as their bytes, not read: the events without a readable start, those libical cannot parse,
+// unterminated or nested too deeply, a second override of the same occurrence (each with its
+// reason), every other component, and the calendar's own properties.
+// Throws EVelmoError (CalendarUnreadable, values: what is wrong, in French) when the text holds no
+// VCALENDAR.
+TAgendaContent ReadICalendarContent(const QByteArray& text, const QTimeZone& zone);
+// Its appointments alone.
 QList<TAppointment> ReadICalendar(const QByteArray& text, const QTimeZone& zone);
 
 } // namespace velmo

@@ -1,73 +1,35 @@
-// The agenda read from an iCalendar text, ours or another calendar's, through libical.
-#include "agenda/agenda_storage.h"
+// The agenda read from an iCalendar text, ours or another calendar's: each event through libical,
+// everything else kept as it was.
 #include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_alarm.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_names.h"
+#include "agenda/icalendar_parts.h"
 #include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
 #include "common/errors/error.h"
+
+#include <QUuid>
+#include <map>
+#include <vector>
 
 namespace velmo {
 
 namespace {
 
-// Far more nesting than a calendar has (VCALENDAR, VEVENT, VALARM): libical walks its
+// Far more nesting than a component of a calendar has (VEVENT, VALARM): libical walks its
 // components recursively, and some hundred thousand levels would overflow the stack.
 constexpr int MaxNesting = 16;
+
+// Why an event is kept unread.
+constexpr char StartUnreadable[] = "date de début illisible";
+constexpr char Malformed[] = "composant mal formé";
+constexpr char DuplicateOccurrence[] = "occurrence en double";
 
 [[noreturn]] void Unreadable(const char* what)
 {
     throw EVelmoError(TErrorCode::CalendarUnreadable, {what});
-}
-
-// Whether a content line starting with `head` opens (1) or closes (-1) a component.
-int NestingStep(const char* head, int size)
-{
-    const auto is = [&](const char* name, int length) {
-        return size > length && qstrnicmp(head, name, length) == 0 && (head[length] == ':' || head[length] == ';');
-    };
-    return is("BEGIN", 5) ? 1 : is("END", 3) ? -1 : 0;
-}
-
-// The deepest nesting of components in the text, its folded lines joined as libical joins them.
-int Nesting(QByteArrayView text)
-{
-    char head[6];
-    int size = 0;
-    int depth = 0;
-    int deepest = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        if (c != '\n') {
-            if (size < int(sizeof head))
-                head[size++] = c;
-            continue;
-        }
-        if (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t')) {
-            ++i; // a folded line goes on after its first blank
-            continue;
-        }
-        depth = std::max(depth + NestingStep(head, size), 0);
-        deepest = std::max(deepest, depth);
-        size = 0;
-    }
-    depth += NestingStep(head, size);
-    return std::max(deepest, depth);
-}
-
-QList<icalcomponent*> Calendars(icalcomponent* root)
-{
-    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
-        return {root};
-    QList<icalcomponent*> calendars;
-    for (icalcomponent* calendar = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); calendar;
-         calendar = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-        calendars.append(calendar);
-    return calendars;
 }
 
 QString Text(icalcomponent* component, icalproperty_kind kind)
@@ -167,46 +129,189 @@ std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& tim
     item.End = std::max(EndOf(event, item, times), item.Start);
     item.State = StateOf(event);
     item.RecurrenceId = times.Read(icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)).Time;
-    if (item.Uid.isEmpty()) {
-        item.Uid = NewAppointmentUid();
-        item.RecurrenceId = QDateTime();
-    }
+    if (item.Uid.isEmpty())
+        item.RecurrenceId = QDateTime(); // the caller names it
     if (!item.IsOverride()) {
         if (icalvalue* rule = FirstValue(event, ICAL_RRULE_PROPERTY, ICAL_RECUR_VALUE))
             item.Recurrence = RecurrenceOfICal(icalvalue_get_recur(rule), item.Start);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
     item.LabelColor = LabelOf(event, item, times);
+    if (icalvalue* sequence = FirstValue(event, ICAL_SEQUENCE_PROPERTY, ICAL_INTEGER_VALUE))
+        item.Sequence = std::max(0, icalvalue_get_integer(sequence));
+    const QDateTime modified = times.Read(icalcomponent_get_first_property(event, ICAL_LASTMODIFIED_PROPERTY)).Time;
+    if (modified.isValid())
+        item.LastModified = ChangeTime(modified);
     return item;
+}
+
+// The component of that kind that the part holds, or nullptr when libical cannot read it.
+TICalComponent Parsed(const TICalendarPart& part, icalcomponent_kind kind)
+{
+    if (!part.Closed || part.Depth > MaxNesting)
+        return nullptr;
+    TICalComponent component(icalparser_parse_string(part.Bytes.constData()));
+    if (component && icalcomponent_isa(component.get()) != kind)
+        component.reset();
+    return component;
+}
+
+QByteArray WithCrLf(QByteArrayView bytes)
+{
+    QByteArray lines;
+    lines.reserve(bytes.size() + 2);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            lines.append('\r');
+        lines.append(bytes[i]);
+    }
+    if (!lines.endsWith('\n'))
+        lines.append("\r\n");
+    return lines;
+}
+
+// The event's own property lines (not those of its alarms) that libical could not read: it marks
+// each with an X-LIC-ERROR property.
+QList<QByteArray> UnreadLinesOf(icalcomponent* event, const QByteArray& bytes)
+{
+    QList<QByteArray> unread;
+    if (!icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
+        return unread;
+    TContentLines lines(bytes);
+    int depth = 0;
+    while (lines.Next()) {
+        const QByteArray name = ContentLineName(lines.Unfolded());
+        if (name == "BEGIN" || name == "END") {
+            depth += name == "BEGIN" ? 1 : -1;
+            continue;
+        }
+        if (depth != 1)
+            continue;
+        if (icalproperty* property = icalproperty_new_from_string(lines.Unfolded().constData()))
+            icalproperty_free(property);
+        else
+            unread.append(WithCrLf(lines.Bytes()));
+    }
+    return unread;
+}
+
+// A name for an event that has none, or whose name another one took: the same for the same text,
+// so that each reading of the file names it alike.
+QString DerivedUid(const QByteArray& bytes, const QHash<QString, TAppointmentText>& taken)
+{
+    for (int n = 0;; ++n) {
+        const QString uid =
+            QUuid::createUuidV5(QUuid(), bytes + QByteArray::number(n)).toString(QUuid::WithoutBraces) + QStringLiteral("@velmo");
+        if (!taken.contains(AppointmentKey(uid, QDateTime())))
+            return uid;
+    }
+}
+
+// The VTIMEZONEs of each calendar of the text, which its events' TZIDs name.
+class TFileZones {
+public:
+    explicit TFileZones(const QTimeZone& zone) : zone_(zone) {}
+    void Add(int calendar, TICalComponent vtimezone)
+    {
+        icalcomponent_add_component(CalendarOf(calendar), vtimezone.release());
+    }
+    TICalTimeReader& Reader(int calendar)
+    {
+        auto reader = readers_.find(calendar);
+        if (reader == readers_.end())
+            reader = readers_.try_emplace(calendar, CalendarOf(calendar), zone_).first;
+        return reader->second;
+    }
+
+private:
+    icalcomponent* CalendarOf(int calendar)
+    {
+        TICalComponent& holder = calendars_[calendar];
+        if (!holder)
+            holder.reset(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        return holder.get();
+    }
+
+    QTimeZone zone_;
+    std::map<int, TICalComponent> calendars_;
+    std::map<int, TICalTimeReader> readers_;
+};
+
+void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaContent& content)
+{
+    const auto keep = [&](const char* reason) {
+        content.Kept.Blocks.append(part.Bytes);
+        content.Kept.UnreadReasons.append(QString::fromUtf8(reason));
+    };
+    const TICalComponent event = Parsed(part, ICAL_VEVENT_COMPONENT);
+    if (!event)
+        return keep(Malformed);
+    std::optional<TAppointment> item = EventItem(event.get(), times);
+    if (!item)
+        return keep(StartUnreadable);
+    TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), part.Bytes)};
+    // An event written back as it was must keep its name: one named here is written anew.
+    if (item->Uid.isEmpty() || content.Texts.contains(AppointmentKey(*item))) {
+        if (item->IsOverride())
+            return keep(DuplicateOccurrence);
+        item->Uid = DerivedUid(part.Bytes, content.Texts);
+        text.Source.clear();
+    }
+    content.Texts.insert(AppointmentKey(*item), std::move(text));
+    content.Appointments.append(std::move(*item));
+}
+
+bool IsWrittenCalendarProperty(const QByteArray& name)
+{
+    return name == "VERSION" || name == "PRODID" || name == "CALSCALE";
 }
 
 } // namespace
 
+TAgendaContent ReadICalendarContent(const QByteArray& text, const QTimeZone& zone)
+{
+    QByteArrayView body = text;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    if (body.trimmed().isEmpty())
+        Unreadable("le texte est vide");
+    const TICalendarParts split = SplitICalendar(body);
+    if (split.Calendars == 0)
+        Unreadable(split.Parts.isEmpty() ? "ce n'est pas un texte iCalendar" : "il ne contient aucun calendrier (VCALENDAR)");
+
+    TAgendaContent content;
+    // The zones first, which the events before them may name too; a VTIMEZONE not read is a block.
+    TFileZones zones(zone);
+    std::vector<bool> isZone(split.Parts.size());
+    for (qsizetype i = 0; i < split.Parts.size(); ++i) {
+        const TICalendarPart& part = split.Parts[i];
+        if (part.Kind != TICalendarPartKind::Component || part.Name != "VTIMEZONE")
+            continue;
+        TICalComponent vtimezone = Parsed(part, ICAL_VTIMEZONE_COMPONENT);
+        icalproperty* tzid = vtimezone ? icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY) : nullptr;
+        if (!tzid || !icalproperty_get_tzid(tzid))
+            continue;
+        content.Kept.Zones.append({QByteArray(icalproperty_get_tzid(tzid)), part.Bytes});
+        zones.Add(part.Calendar, std::move(vtimezone));
+        isZone[i] = true;
+    }
+    for (qsizetype i = 0; i < split.Parts.size(); ++i) {
+        const TICalendarPart& part = split.Parts[i];
+        if (part.Kind == TICalendarPartKind::Property) {
+            if (!IsWrittenCalendarProperty(part.Name))
+                content.Kept.CalendarLines.append(part.Bytes);
+        } else if (part.Name == "VEVENT") {
+            ReadEvent(part, zones.Reader(part.Calendar), content);
+        } else if (!isZone[i]) {
+            content.Kept.Blocks.append(part.Bytes);
+        }
+    }
+    return content;
+}
+
 QList<TAppointment> ReadICalendar(const QByteArray& text, const QTimeZone& zone)
 {
-    QByteArray calendarText = text;
-    if (calendarText.startsWith("\xEF\xBB\xBF"))
-        calendarText.remove(0, 3);
-    if (calendarText.trimmed().isEmpty())
-        Unreadable("le texte est vide");
-    if (Nesting(calendarText) > MaxNesting)
-        Unreadable("ses composants sont imbriqués trop profondément");
-    const TICalComponent root(icalparser_parse_string(calendarText.constData()));
-    if (!root)
-        Unreadable("ce n'est pas un texte iCalendar");
-    const QList<icalcomponent*> calendars = Calendars(root.get());
-    if (calendars.isEmpty())
-        Unreadable("il ne contient aucun calendrier (VCALENDAR)");
-
-    QList<TAppointment> appointments;
-    for (icalcomponent* calendar : calendars) {
-        TICalTimeReader times(calendar, zone);
-        for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
-             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
-            if (std::optional<TAppointment> item = EventItem(event, times))
-                appointments.append(*item);
-    }
-    return appointments;
+    return ReadICalendarContent(text, zone).Appointments;
 }
 
 } // namespace velmo

@@ -1,13 +1,16 @@
-// The agenda written as an iCalendar text, through libical.
+// The agenda written as an iCalendar text: each appointment changed through libical, the others
+// and the parts kept as they were.
 #include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_alarm.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_names.h"
+#include "agenda/icalendar_parts.h"
 #include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace velmo {
@@ -56,6 +59,10 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         add(zones.Property(icalproperty_new_exdate, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
     if (item.IsOverride())
         add(zones.Property(icalproperty_new_recurrenceid, item.RecurrenceId, seriesAllDay));
+    if (item.Sequence > 0)
+        add(icalproperty_new_sequence(item.Sequence));
+    if (item.LastModified.isValid())
+        add(icalproperty_new_lastmodified(UtcICalTime(item.LastModified)));
     add(icalproperty_new_transp(item.State == TAvailability::Free ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
     for (const TBusyStatus& status : BusyStatuses)
         if (status.State == item.State)
@@ -69,33 +76,103 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
     return event;
 }
 
+constexpr char CalendarStart[] = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmo//Agenda//FR\r\nCALSCALE:GREGORIAN\r\n";
+constexpr char CalendarEnd[] = "END:VCALENDAR\r\n";
+
+QByteArray TextOf(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+// Kept bytes as a whole line: the end of a text that had no line end gets one.
+QByteArray WholeLines(const QByteArray& bytes)
+{
+    return bytes.endsWith('\n') ? bytes : bytes + "\r\n";
+}
+
+// The event's text with the lines its text carries, but those of a property the event holds itself.
+QByteArray WithCarriedLines(icalcomponent* event, const QList<QByteArray>& carried)
+{
+    QByteArray text = TextOf(event);
+    if (carried.isEmpty())
+        return text;
+    QSet<QByteArray> written;
+    for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property;
+         property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
+        written.insert(QByteArray(icalproperty_get_property_name(property)).toUpper());
+    QByteArray lines;
+    for (const QByteArray& line : carried) {
+        TContentLines content(line);
+        if (content.Next() && !written.contains(ContentLineName(content.Unfolded())))
+            lines += line;
+    }
+    text.insert(text.lastIndexOf("END:VEVENT"), lines);
+    return text;
+}
+
 } // namespace
 
-QByteArray WriteICalendar(const QList<TAppointment>& appointments)
+TICalendarText WriteICalendarContent(const TAgendaContent& content)
 {
-    TICalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Velmo//Agenda//FR"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-
+    const QList<TAppointment>& appointments = content.Appointments;
     QHash<QString, bool> seriesAllDay;
     for (const TAppointment& item : appointments)
         if (!item.IsOverride())
             seriesAllDay.insert(item.Uid, item.AllDay);
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
     TICalZoneWriter zones;
-    std::vector<TICalComponent> events;
+    TICalendarText written;
+    QList<QByteArray> events;
     events.reserve(appointments.size());
-    for (const TAppointment& item : appointments)
-        events.emplace_back(EventOf(item, seriesAllDay.value(item.Uid, item.AllDay), stamp, zones));
+    QList<const TAppointment*> asTheyWere;
+    for (const TAppointment& item : appointments) {
+        const QString key = AppointmentKey(item);
+        const auto text = content.Texts.constFind(key);
+        if (text != content.Texts.cend() && !text->Source.isEmpty()) {
+            events.append(WholeLines(text->Source));
+            asTheyWere.append(&item);
+        } else {
+            const TICalComponent event(EventOf(item, seriesAllDay.value(item.Uid, item.AllDay), stamp, zones));
+            events.append(WithCarriedLines(event.get(), text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
+        }
+        written.Sources.insert(key, events.last());
+    }
+    for (const TAppointment* item : asTheyWere) {
+        zones.Reach(item->Start);
+        zones.Reach(item->RecurrenceId);
+    }
 
-    zones.AddTimeZones(calendar.get());
-    for (TICalComponent& event : events)
-        icalcomponent_add_component(calendar.get(), event.release());
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
-    QByteArray bytes(text);
-    icalmemory_free_buffer(text);
-    return bytes;
+    QByteArray& text = written.Text;
+    text = CalendarStart;
+    for (const QByteArray& line : content.Kept.CalendarLines)
+        text += WholeLines(line);
+    QSet<QByteArray> tzids;
+    for (const TICalComponent& vtimezone : zones.TimeZones()) {
+        if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY))
+            tzids.insert(QByteArray(icalproperty_get_tzid(tzid)));
+        text += TextOf(vtimezone.get());
+    }
+    for (const TKeptZone& zone : content.Kept.Zones)
+        if (!tzids.contains(zone.Tzid)) {
+            tzids.insert(zone.Tzid);
+            text += WholeLines(zone.Bytes);
+        }
+    for (const QByteArray& event : events)
+        text += event;
+    for (const QByteArray& block : content.Kept.Blocks)
+        text += WholeLines(block);
+    text += CalendarEnd;
+    return written;
+}
+
+QByteArray WriteICalendar(const QList<TAppointment>& appointments)
+{
+    TAgendaContent content;
+    content.Appointments = appointments;
+    return WriteICalendarContent(content).Text;
 }
 
 } // namespace velmo

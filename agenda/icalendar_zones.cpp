@@ -67,8 +67,16 @@ icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), con
     return property;
 }
 
-void TICalZoneWriter::AddTimeZones(icalcomponent* calendar) const
+void TICalZoneWriter::Reach(const QDateTime& time)
 {
+    const auto use = uses_.find(time.timeZone().id());
+    if (use != uses_.end() && time.isValid() && time < use->second.Earliest)
+        use->second.Earliest = time;
+}
+
+std::vector<TICalComponent> TICalZoneWriter::TimeZones() const
+{
+    std::vector<TICalComponent> vtimezones;
     for (const QByteArray& id : order_) {
         const TUse& use = uses_.at(id);
         if (!use.Zone)
@@ -79,8 +87,9 @@ void TICalZoneWriter::AddTimeZones(icalcomponent* calendar) const
         const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
         icaltimezone_truncate_vtimezone(vtimezone, UtcICalTime(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
                                         icaltime_null_time(), 0);
-        icalcomponent_add_component(calendar, vtimezone);
+        vtimezones.emplace_back(vtimezone);
     }
+    return vtimezones;
 }
 
 TICalTimeReader::TICalTimeReader(icalcomponent* calendar, const QTimeZone& zone) : calendar_(calendar), zone_(zone) {}

@@ -2,6 +2,8 @@
 // Times in iCalendar form and their time zones. Written, a time keeps its zone's id as TZID with
 // one VTIMEZONE for that zone, taken from libical's zones; read, a TZID is a zone of Qt's when Qt
 // knows the id (or the Windows zone name some programs write), else the VTIMEZONE of the file.
+#include "agenda/ical_component.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QTimeZone>
@@ -23,10 +25,12 @@ public:
     // knows that zone, or the time in UTC for a zone it does not know (a zone made of a bare UTC
     // offset, UTC itself).
     icalproperty* Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date);
-    // Adds to the calendar one VTIMEZONE for each zone that the properties named, in the order of
-    // their first use, each cut to the observances from the start of the year of the earliest
-    // time written in it on.
-    void AddTimeZones(icalcomponent* calendar) const;
+    // A zone already named by a property is written from the year of that time on too (a time
+    // written outside the properties, in an event kept as it was).
+    void Reach(const QDateTime& time);
+    // One VTIMEZONE for each zone that the properties named, in the order of their first use, each
+    // cut to the observances from the start of the year of the earliest time written in it on.
+    std::vector<TICalComponent> TimeZones() const;
 
 private:
     struct TUse {

@@ -1,13 +1,10 @@
-// The agenda tab: its bar, the scheduler, the loading and saving of the storage, the search.
+// The agenda tab: its bar, the scheduler, the start, the search.
 #include "agenda/ui/agenda_page.h"
 
-#include "agenda/agenda_file.h"
 #include "agenda/agenda_search.h"
 #include "agenda/ui/scheduler.h"
-#include "common/ui/message_box.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +47,7 @@ AgendaPage::AgendaPage(AppState& state, QWidget* parent)
     SaveTimer->setInterval(SaveDelayMs);
     connect(SaveTimer, &QTimer::timeout, this, &AgendaPage::SaveAgenda);
     storage_.SetChangeCallback([this] { StorageChange(); });
+    storage_.SetClock([this] { return Now(); });
 }
 
 AgendaPage::~AgendaPage() = default;
@@ -115,16 +113,7 @@ void AgendaPage::LoadAgendaSettings()
     if (covered.isValid())
         alarms_.CoveredUntil(covered);
 
-    saveRefused_ = true;
-    const TAgendaLoad load = LoadAgendaFile(StoragePath(), storage_.Zone());
-    saveRefused_ = false;
-    storage_.Assign(load.Appointments);
-    Scheduler->StorageChanged();
-    if (!load.SetAsidePath.isEmpty())
-        MsgBox(QStringLiteral("L'agenda « scheduler.dat » n'a pas pu être lu : %1\r\nIl a été mis de côté sous le nom "
-                              "« %2 » et l'agenda commence vide.")
-                   .arg(load.Problem, QFileInfo(load.SetAsidePath).fileName()),
-               MB_OK | MB_ICONERROR);
+    LoadStorage();
 }
 
 void AgendaPage::StorageChange()
@@ -134,26 +123,6 @@ void AgendaPage::StorageChange()
     SaveTimer->start();
     if (!EFind->text().isEmpty())
         EFindChange();
-}
-
-void AgendaPage::SaveAgenda()
-{
-    SaveTimer->stop();
-    if (saveRefused_) {
-        if (unsaved_ && !refusalShown_) {
-            refusalShown_ = true;
-            MsgBox(QStringLiteral("Les modifications de l'agenda ne peuvent pas être enregistrées : le fichier "
-                                  "« scheduler.dat » n'a pas pu être lu au démarrage, il n'est pas remplacé."),
-                   MB_OK | MB_ICONERROR);
-        }
-        return;
-    }
-    try {
-        SaveAgendaFile(StoragePath(), storage_.Appointments());
-        unsaved_ = false;
-    } catch (const std::exception& error) {
-        MsgBox(QStringLiteral("L'agenda n'a pas été enregistré.\r\n") + ErrorText(error), MB_OK | MB_ICONERROR);
-    }
 }
 
 void AgendaPage::ComboStyleChange()

@@ -41,13 +41,6 @@ void AgendaPage::ShowQueuedAlarms()
     }
 }
 
-void AgendaPage::CloseAgenda()
-{
-    SchedulerTimer->stop();
-    SaveAgenda();
-    RecordCoveredMinute();
-}
-
 void AgendaPage::RecordCoveredMinute()
 {
     if (state_.Settings && alarms_.LastCovered().isValid())

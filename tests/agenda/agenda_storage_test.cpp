@@ -9,6 +9,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace velmo {
@@ -430,6 +431,119 @@ TEST(AgendaStorageEdits, TheOwnerIsToldAfterEachChangeButNotOnLoading)
     storage.Remove(QStringLiteral("s"));
     storage.Remove(QStringLiteral("unknown"));
     EXPECT_EQ(told, (QStringList{"r0", "r0,r changé0", "r1", "r1,a0", "a0"}));
+}
+
+// A series (revision 2) with an overridden occurrence on 05-05 and a single appointment, each
+// with the text the file gave it.
+struct Loaded {
+    TAppointment series = Series(QStringLiteral("s"), At(2026, 5, 4, 10), 60, Daily());
+    QDateTime fifth = At(2026, 5, 5, 10);
+    TAppointment moved = Override(series, fifth, At(2026, 5, 5, 11));
+    TAppointment single = Single(QStringLiteral("a"), At(2026, 5, 6, 10), 60);
+    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(8, 30, 15, 700), QTimeZone::utc());
+
+    Loaded() { series.Sequence = 2; }
+
+    void Into(TAgendaStorage& storage) const
+    {
+        TAgendaContent content;
+        for (const TAppointment& item : {series, moved, single}) {
+            content.Appointments.append(item);
+            content.Texts.insert(AppointmentKey(item), {"texte " + item.Caption.toUtf8(), {"FOO:1\r\n"}});
+        }
+        content.Kept.Blocks = {"BEGIN:VTODO\r\nEND:VTODO\r\n"};
+        storage.Assign(content);
+        storage.SetClock([this] { return now; });
+    }
+};
+
+TEST(AgendaStorageRevisions, EachChangeRaisesTheRevisionAndForgetsTheSource)
+{
+    const Loaded file;
+    const struct {
+        const char* what;
+        std::function<void(TAgendaStorage&)> change;
+        QString uid;
+        QDateTime recurrenceId;
+        int sequence;
+    } cases[] = {
+        {"Replace", [&](TAgendaStorage& storage) {
+             TAppointment renamed = file.single;
+             renamed.Caption = QStringLiteral("b");
+             storage.Replace(renamed);
+         }, "a", {}, 1},
+        {"Replace of a series from an older copy", [&](TAgendaStorage& storage) {
+             TAppointment renamed = file.series;
+             renamed.Caption = QStringLiteral("t");
+             renamed.Sequence = 0;
+             storage.Replace(renamed);
+         }, "s", {}, 3},
+        {"RemoveOccurrence", [&](TAgendaStorage& storage) { storage.RemoveOccurrence(QStringLiteral("s"), At(2026, 5, 7, 10)); },
+         "s", {}, 3},
+        {"SetOccurrence of an override", [&](TAgendaStorage& storage) {
+             TAppointment renamed = file.moved;
+             renamed.Caption = QStringLiteral("m");
+             storage.SetOccurrence(renamed);
+         }, "s", file.fifth, 1},
+        {"SetOccurrence of a new one, from the series' occurrence", [&](TAgendaStorage& storage) {
+             TAppointment alone = Override(file.series, At(2026, 5, 8, 10), At(2026, 5, 8, 12));
+             alone.Sequence = file.series.Sequence;
+             storage.SetOccurrence(alone);
+         }, "s", At(2026, 5, 8, 10), 3},
+        {"Add", [&](TAgendaStorage& storage) { storage.Add(Single(QStringLiteral("n"), At(2026, 5, 9, 10), 60)); }, "n", {}, 1},
+    };
+    for (const auto& c : cases) {
+        TAgendaStorage storage(Paris);
+        file.Into(storage);
+        c.change(storage);
+        const TAppointment* item = storage.Find(c.uid, c.recurrenceId);
+        ASSERT_TRUE(item) << c.what;
+        EXPECT_EQ(item->Sequence, c.sequence) << c.what;
+        EXPECT_EQ(item->LastModified, QDateTime(QDate(2026, 12, 1), QTime(8, 30, 15), QTimeZone::utc())) << c.what;
+        const TAppointmentText text = storage.Texts().value(AppointmentKey(*item));
+        EXPECT_TRUE(text.Source.isEmpty()) << c.what;
+        for (const TAppointment& other : storage.Appointments())
+            if (AppointmentKey(other) != AppointmentKey(*item)) {
+                EXPECT_EQ(storage.Texts().value(AppointmentKey(other)).Source, "texte " + other.Caption.toUtf8()) << c.what;
+                EXPECT_EQ(other.LastModified, QDateTime()) << c.what;
+            }
+        EXPECT_EQ(storage.Content().Kept.Blocks, QList<QByteArray>{"BEGIN:VTODO\r\nEND:VTODO\r\n"}) << c.what;
+    }
+}
+
+TEST(AgendaStorageRevisions, TheSameContentAgainIsNoChange)
+{
+    const Loaded file;
+    TAgendaStorage storage(Paris);
+    file.Into(storage);
+    int told = 0;
+    storage.SetChangeCallback([&] { ++told; });
+    TAppointment older = file.series;
+    older.Sequence = 0;
+    storage.Replace(older);
+    storage.SetOccurrence(file.moved);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(storage.Find(QStringLiteral("s"))->Sequence, 2);
+    EXPECT_EQ(storage.Texts().value(AppointmentKey(file.series)).Source, "texte s");
+}
+
+TEST(AgendaStorageRevisions, TheTextsOfAppointmentsGoneGoWithThem)
+{
+    const Loaded file;
+    TAgendaStorage storage(Paris);
+    file.Into(storage);
+    TAppointment later = file.series;
+    later.Start = later.Start.addSecs(1800); // the override's date is no longer one of the series
+    later.End = later.End.addSecs(1800);
+    storage.Replace(later);
+    EXPECT_FALSE(storage.Find(QStringLiteral("s"), file.fifth));
+    EXPECT_FALSE(storage.Texts().contains(AppointmentKey(file.moved)));
+    EXPECT_EQ(storage.Texts().value(AppointmentKey(file.series)).CarriedLines, QList<QByteArray>{"FOO:1\r\n"});
+    storage.Remove(QStringLiteral("a"));
+    EXPECT_EQ(storage.Texts().keys(), QList<QString>{AppointmentKey(file.series)});
+
+    storage.TextsWritten({{AppointmentKey(file.series), "écrit"}});
+    EXPECT_EQ(storage.Texts().value(AppointmentKey(file.series)).Source, "écrit");
 }
 
 } // namespace

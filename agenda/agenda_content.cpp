@@ -1,0 +1,27 @@
+// The names of stored appointments and the hashes of their texts.
+#include "agenda/agenda_content.h"
+
+#include "common/file_stamp.h"
+
+namespace velmo {
+
+QString AppointmentKey(const QString& uid, const QDateTime& recurrenceId)
+{
+    return uid + u'\t' + (recurrenceId.isValid() ? recurrenceId.toUTC().toString(Qt::ISODate) : QString());
+}
+
+QString AppointmentKey(const TAppointment& appointment)
+{
+    return AppointmentKey(appointment.Uid, appointment.RecurrenceId);
+}
+
+TAgendaBase BaseOf(const QHash<QString, TAppointmentText>& texts)
+{
+    TAgendaBase base;
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+        if (!text->Source.isEmpty())
+            base.insert(text.key(), ContentHash(text->Source));
+    return base;
+}
+
+} // namespace velmo

@@ -1,0 +1,54 @@
+// The agenda's sentences about its file.
+#include "agenda/agenda_notices.h"
+
+namespace velmo {
+namespace {
+
+// The copies named in a notice; more are counted only.
+constexpr int NamedCopies = 3;
+
+QString Quoted(const QString& text)
+{
+    return QStringLiteral("« %1 »").arg(text);
+}
+
+} // namespace
+
+QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons)
+{
+    QStringList distinct = reasons;
+    distinct.removeDuplicates();
+    const QString why = distinct.join(QStringLiteral(", "));
+    if (reasons.size() == 1)
+        return QStringLiteral("1 rendez-vous de %1 n'a pas pu être lu (%2) ; il reste dans le fichier.")
+            .arg(Quoted(fileName), why);
+    return QStringLiteral("%1 rendez-vous de %2 n'ont pas pu être lus (%3) ; ils restent dans le fichier.")
+        .arg(reasons.size())
+        .arg(Quoted(fileName), why);
+}
+
+QString MergeNotice(const QString& fileName, const TAgendaMerge& merge)
+{
+    QStringList done;
+    if (merge.Taken > 0)
+        done << QStringLiteral("%1 rendez-vous repris").arg(merge.Taken);
+    if (merge.Removed > 0)
+        done << (merge.Removed == 1 ? QStringLiteral("1 supprimé") : QStringLiteral("%1 supprimés").arg(merge.Removed));
+    if (!merge.Copies.isEmpty()) {
+        QStringList named;
+        for (const QString& copy : merge.Copies.first(std::min<qsizetype>(NamedCopies, merge.Copies.size())))
+            named << Quoted(copy);
+        if (merge.Copies.size() > NamedCopies)
+            named << QStringLiteral("…");
+        done << QStringLiteral("%1 en conflit %2 en double (%3)")
+                    .arg(merge.Copies.size())
+                    .arg(merge.Copies.size() == 1 ? QStringLiteral("gardé") : QStringLiteral("gardés"),
+                         named.join(QStringLiteral(", ")));
+    }
+    const QString changed = QStringLiteral("%1 a été modifié par un autre programme").arg(Quoted(fileName));
+    if (done.isEmpty())
+        return changed + QStringLiteral(" ; aucun rendez-vous n'en est changé.");
+    return changed + QStringLiteral(" : ") + done.join(QStringLiteral(", ")) + u'.';
+}
+
+} // namespace velmo

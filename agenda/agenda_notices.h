@@ -1,0 +1,20 @@
+#pragma once
+// What the agenda tells the user about its file, in French.
+#include "agenda/agenda_merge.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace velmo {
+
+// The events of the file not read, one reason each: "2 rendez-vous de « scheduler.dat » n'ont pas
+// pu être lus (date de début illisible) ; ils restent dans le fichier.", each reason once, joined
+// by ", ".
+QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons);
+
+// What a merge with the file changed by another writer did: "« scheduler.dat » a été modifié par
+// un autre programme : 3 rendez-vous repris, 1 supprimé, 1 en conflit gardé en double
+// (« Réunion (conflit) »)."
+QString MergeNotice(const QString& fileName, const TAgendaMerge& merge);
+
+} // namespace velmo

@@ -1,0 +1,53 @@
+#pragma once
+// A calendar text cut, in one pass, into its top-level parts, each kept as its exact bytes: the
+// own property lines of its VCALENDARs, and their components (VEVENT, VTIMEZONE, VTODO, a
+// component of another program…) with every line they hold, folding and line ends as they were.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace velmo {
+
+enum class TICalendarPartKind { Property, Component };
+
+struct TICalendarPart {
+    TICalendarPartKind Kind = TICalendarPartKind::Property;
+    QByteArray Name;    // in upper case: the component's ("VEVENT") or the property's ("X-WR-CALNAME")
+    QByteArray Bytes;   // exactly as in the text
+    int Calendar = -1;  // the VCALENDAR that holds it, 0 for the text's first; -1 for a component outside any
+    bool Closed = true; // a component: its END line was there
+    int Depth = 1;      // a component: the deepest nesting of components in it, itself counted
+};
+
+struct TICalendarParts {
+    QList<TICalendarPart> Parts; // in the text's order
+    int Calendars = 0;           // the VCALENDARs begun
+};
+
+// The parts of a text, UTF-8 with CR LF or LF line ends; a BOM at its start is not part of the
+// first line. Left out: blank lines, lines outside any VCALENDAR that are not in a component, and
+// END lines that close nothing. A component whose END line is missing ends with its calendar or
+// with the text; a BEGIN:VCALENDAR within a calendar begins the next calendar.
+TICalendarParts SplitICalendar(QByteArrayView text);
+
+// The content lines of a text, one after the other: each one's exact bytes (its folded lines and
+// line ends included) and its unfolded text (line ends left out, each fold's blank removed).
+class TContentLines {
+public:
+    explicit TContentLines(QByteArrayView text) : text_(text) {}
+    // Goes to the next line; false at the end of the text.
+    bool Next();
+    QByteArrayView Bytes() const { return text_.sliced(begin_, end_ - begin_); }
+    const QByteArray& Unfolded() const { return unfolded_; }
+
+private:
+    QByteArrayView text_;
+    qsizetype begin_ = 0;
+    qsizetype end_ = 0;
+    QByteArray unfolded_;
+};
+
+// The name of an unfolded content line, what comes before its first ';' or ':', in upper case.
+QByteArray ContentLineName(QByteArrayView unfolded);
+
+} // namespace velmo

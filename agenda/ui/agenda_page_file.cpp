@@ -1,0 +1,259 @@
+// The agenda tab's file "scheduler.dat": read at start, written after the changes and at the end,
+// merged with what another writer changed in it meanwhile, and what a session could not write.
+#include "agenda/ui/agenda_page.h"
+
+#include "agenda/agenda_file.h"
+#include "agenda/agenda_notices.h"
+#include "agenda/agenda_unsaved.h"
+#include "agenda/icalendar_file.h"
+#include "agenda/ui/scheduler.h"
+#include "common/file_bytes.h"
+#include "common/flag_guard.h"
+#include "common/ui/message_box.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <iostream>
+
+namespace velmo {
+namespace {
+
+const QString FileName = QStringLiteral("scheduler.dat");
+
+} // namespace
+
+void AgendaPage::LoadStorage()
+{
+    saveRefused_ = true;
+    TAgendaLoad load;
+    QString leftUnread; // a read-only window leaves a file that is no calendar as it is
+    if (state_.ReadOnly()) {
+        try {
+            load = ReadAgendaFile(StoragePath(), storage_.Zone());
+        } catch (const EFileError&) {
+            throw;
+        } catch (const EVelmoError& error) {
+            leftUnread = QString::fromStdString(error.what());
+        }
+    } else {
+        load = LoadAgendaFile(StoragePath(), storage_.Zone());
+    }
+    saveRefused_ = false;
+    loaded_ = true;
+    stamp_ = load.Stamp;
+    const QStringList unread = load.Kept.UnreadReasons;
+    storage_.Assign(load);
+    base_ = BaseOf(storage_.Texts());
+    unsaved_ = false;
+    Scheduler->StorageChanged();
+    if (!load.SetAsidePath.isEmpty())
+        MsgBox(QStringLiteral("L'agenda « scheduler.dat » n'a pas pu être lu : %1\r\nIl a été mis de côté sous le nom "
+                              "« %2 » et l'agenda commence vide.")
+                   .arg(load.Problem, QFileInfo(load.SetAsidePath).fileName()),
+               MB_OK | MB_ICONERROR);
+    if (!leftUnread.isEmpty())
+        MsgBox(QStringLiteral("L'agenda « scheduler.dat » n'a pas pu être lu : %1\r\nIl est laissé tel quel et "
+                              "l'agenda commence vide.")
+                   .arg(leftUnread),
+               MB_OK | MB_ICONERROR);
+    TellUnreadOnce(unread.isEmpty() ? QString() : UnreadAppointmentsNotice(FileName, unread), load.Kept.Blocks);
+}
+
+void AgendaPage::TellUnreadOnce(const QString& notice, const QList<QByteArray>& kept)
+{
+    // Told once for the same appointments: they stay in the file, and each start would say it again.
+    const QString key = QStringLiteral("AgendaUnreadTold");
+    QByteArray told;
+    if (!notice.isEmpty()) {
+        for (const QByteArray& block : kept)
+            told += block;
+        told = ContentHash(notice.toUtf8() + told).toHex().left(16);
+    }
+    if (state_.Settings->GetS(key, QString()) == QString::fromLatin1(told))
+        return;
+    if (!notice.isEmpty())
+        MsgBox(notice, MB_OK | MB_ICONINFORMATION);
+    state_.Settings->SetS(key, QString::fromLatin1(told));
+}
+
+AgendaPage::TOutside AgendaPage::TakeOutsideChanges(QString& problem)
+{
+    if (FileUnchanged(StoragePath(), stamp_, MaxAgendaFileMegabytes))
+        return TOutside::Unchanged;
+    TAgendaLoad theirs;
+    try {
+        theirs = ReadAgendaFile(StoragePath(), storage_.Zone());
+    } catch (const std::exception& error) {
+        problem = ErrorText(error);
+        return TOutside::Unreadable;
+    }
+    unreadableShown_ = false;
+    // A file gone holds nothing to take in: the storage makes it again.
+    if (!theirs.Stamp.Exists) {
+        stamp_ = theirs.Stamp;
+        return TOutside::Unchanged;
+    }
+    TAgendaMerge merge = MergeAgendas(storage_.Content(), base_, theirs);
+    stamp_ = theirs.Stamp;
+    base_ = BaseOf(theirs.Texts);
+    storage_.Assign(std::move(merge.Content));
+    unsaved_ = merge.OursKept;
+    ShowStorage();
+    Tell(MergeNotice(FileName, merge), MB_OK | MB_ICONINFORMATION);
+    return TOutside::Merged;
+}
+
+void AgendaPage::CheckOutsideChanges()
+{
+    if (!loaded_ || saveRefused_)
+        return;
+    QString problem;
+    if (TakeOutsideChanges(problem) == TOutside::Merged && unsaved_)
+        SaveTimer->start();
+}
+
+void AgendaPage::SaveAgenda()
+{
+    WriteAgenda(false);
+}
+
+bool AgendaPage::WriteAgenda(bool closing)
+{
+    SaveTimer->stop();
+    const bool missing = closing && !QFileInfo::exists(StoragePath());
+    if (!unsaved_ && !missing)
+        return true;
+    if (state_.ReadOnly()) {
+        if (unsaved_)
+            TellOnce(readOnlyShown_, state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+        return !unsaved_;
+    }
+    if (saveRefused_) {
+        if (unsaved_)
+            TellOnce(refusalShown_,
+                     QStringLiteral("Les modifications de l'agenda ne peuvent pas être enregistrées : le fichier "
+                                    "« scheduler.dat » n'a pas pu être lu au démarrage, il n'est pas remplacé."),
+                     MB_OK | MB_ICONERROR);
+        return !unsaved_;
+    }
+    try {
+        QString problem;
+        const auto takeOutside = [&] {
+            if (TakeOutsideChanges(problem) != TOutside::Unreadable)
+                return true;
+            TellOnce(unreadableShown_,
+                     QStringLiteral("Les modifications de l'agenda ne sont pas enregistrées : le fichier "
+                                    "« scheduler.dat », changé par un autre programme, ne peut pas être lu, il n'est "
+                                    "pas remplacé.\r\n%1")
+                         .arg(problem),
+                     MB_OK | MB_ICONERROR);
+            return false;
+        };
+        if (!takeOutside())
+            return false;
+        if (!stamp_.Exists) {
+            if (const std::optional<TAgendaSave> saved = CreateAgendaFile(StoragePath(), storage_.Content())) {
+                Written(*saved);
+                return true;
+            }
+            // Another writer made the file meanwhile: its agenda first.
+            if (!takeOutside())
+                return false;
+        }
+        if (!unsaved_)
+            return true;
+        Written(SaveAgendaFile(StoragePath(), storage_.Content()));
+        return true;
+    } catch (const std::exception& error) {
+        Tell(QStringLiteral("L'agenda n'a pas été enregistré.\r\n") + ErrorText(error), MB_OK | MB_ICONERROR);
+        return false;
+    }
+}
+
+void AgendaPage::Written(const TAgendaSave& saved)
+{
+    storage_.TextsWritten(saved.Sources);
+    base_ = BaseOf(storage_.Texts());
+    stamp_ = saved.Stamp;
+    unsaved_ = false;
+}
+
+void AgendaPage::ShowStorage()
+{
+    Scheduler->StorageChanged();
+    if (!EFind->text().isEmpty())
+        EFindChange();
+}
+
+void AgendaPage::Tell(const QString& text, int flags)
+{
+    if (endingSession_)
+        std::cerr << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString() << std::endl;
+    else
+        MsgBox(text, flags);
+}
+
+void AgendaPage::TellOnce(bool& told, const QString& text, int flags)
+{
+    if (told)
+        return;
+    told = true;
+    Tell(text, flags);
+}
+
+void AgendaPage::CloseAgenda()
+{
+    SchedulerTimer->stop();
+    WriteAgenda(true);
+    RecordCoveredMinute();
+}
+
+void AgendaPage::EndSession(TRecoveryCopy& copy)
+{
+    const TFlagGuard ending(endingSession_);
+    SchedulerTimer->stop();
+    SaveTimer->stop();
+    if (!WriteAgenda(true)) {
+        const TAgendaContent content = storage_.Content();
+        copy.AgendaChanged = UnsavedAppointmentsText(content, base_);
+        copy.AgendaRemoved = RemovedAppointments(base_, content);
+        std::cerr << "L'agenda n'a pas été enregistré : ses " << RecoveredAppointmentCount(copy)
+                  << " rendez-vous changés, ajoutés ou supprimés sont gardés pour la prochaine ouverture." << std::endl;
+    }
+    RecordCoveredMinute();
+}
+
+bool AgendaPage::RestoreRecovery(const TRecoveryCopy& copy)
+{
+    if (copy.AgendaChanged.isEmpty() && copy.AgendaRemoved.isEmpty())
+        return true;
+    QList<TUnsavedAppointment> changed;
+    try {
+        if (!copy.AgendaChanged.isEmpty())
+            changed = ReadUnsavedAppointments(copy.AgendaChanged, storage_.Zone());
+    } catch (const std::exception& error) {
+        Tell(QStringLiteral("Les rendez-vous gardés de la dernière session n'ont pas pu être lus.\r\n") + ErrorText(error),
+             MB_OK | MB_ICONERROR);
+        return false;
+    }
+    TAgendaMerge restored = RestoreAppointments(storage_.Content(), changed, copy.AgendaRemoved);
+    storage_.Assign(std::move(restored.Content));
+    unsaved_ = true;
+    ShowStorage();
+    return WriteAgenda(false);
+}
+
+int AgendaPage::RecoveredAppointmentCount(const TRecoveryCopy& copy)
+{
+    qsizetype changed = 0;
+    try {
+        if (!copy.AgendaChanged.isEmpty())
+            changed = ReadICalendar(copy.AgendaChanged, QTimeZone::systemTimeZone()).size();
+    } catch (const std::exception&) {
+    }
+    return int(changed + copy.AgendaRemoved.size());
+}
+
+} // namespace velmo

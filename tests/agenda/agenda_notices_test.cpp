@@ -1,0 +1,60 @@
+// The agenda's sentences about its file: the events it could not read, and a merge with the
+// changes of another writer.
+#include "agenda/agenda_notices.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+const QString File = QStringLiteral("scheduler.dat");
+
+TEST(AgendaNotices, EventsNotRead)
+{
+    const struct {
+        QStringList reasons;
+        const char* notice;
+    } cases[] = {
+        {{"date de début illisible"},
+         "1 rendez-vous de « scheduler.dat » n'a pas pu être lu (date de début illisible) ; il reste dans le fichier."},
+        {{"date de début illisible", "date de début illisible"},
+         "2 rendez-vous de « scheduler.dat » n'ont pas pu être lus (date de début illisible) ; ils restent dans le "
+         "fichier."},
+        {{"date de début illisible", "composant mal formé", "date de début illisible"},
+         "3 rendez-vous de « scheduler.dat » n'ont pas pu être lus (date de début illisible, composant mal formé) ; ils "
+         "restent dans le fichier."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnreadAppointmentsNotice(File, c.reasons), QString::fromUtf8(c.notice));
+}
+
+TEST(AgendaNotices, AMerge)
+{
+    const auto merge = [](int taken, int removed, QStringList copies) {
+        TAgendaMerge merged;
+        merged.Taken = taken;
+        merged.Removed = removed;
+        merged.Copies = std::move(copies);
+        return merged;
+    };
+    const struct {
+        TAgendaMerge merge;
+        const char* notice;
+    } cases[] = {
+        {merge(3, 0, {"Réunion (conflit)"}),
+         "« scheduler.dat » a été modifié par un autre programme : 3 rendez-vous repris, 1 en conflit gardé en double "
+         "(« Réunion (conflit) »)."},
+        {merge(1, 1, {}), "« scheduler.dat » a été modifié par un autre programme : 1 rendez-vous repris, 1 supprimé."},
+        {merge(0, 2, {}), "« scheduler.dat » a été modifié par un autre programme : 2 supprimés."},
+        {merge(0, 0, {"a (conflit)", "b (conflit)", "c (conflit)", "d (conflit)"}),
+         "« scheduler.dat » a été modifié par un autre programme : 4 en conflit gardés en double (« a (conflit) », "
+         "« b (conflit) », « c (conflit) », …)."},
+        {merge(0, 0, {}), "« scheduler.dat » a été modifié par un autre programme ; aucun rendez-vous n'en est changé."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MergeNotice(File, c.merge), QString::fromUtf8(c.notice));
+}
+
+} // namespace
+} // namespace velmo

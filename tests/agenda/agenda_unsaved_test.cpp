@@ -1,0 +1,112 @@
+// What a session that cannot save keeps of the agenda, read back and put onto the agenda of the
+// next one.
+#include "agenda/agenda_unsaved.h"
+#include "common/file_stamp.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+TAppointment Item(const QString& uid, const QString& caption)
+{
+    TAppointment item;
+    item.Uid = uid + QStringLiteral("@velmo");
+    item.Caption = caption;
+    item.Start = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Paris);
+    item.End = item.Start.addSecs(3600);
+    return item;
+}
+
+QByteArray SourceOf(const TAppointment& item)
+{
+    return "BEGIN:VEVENT\r\nUID:" + item.Uid.toUtf8() + "\r\nSUMMARY:" + item.Caption.toUtf8() + "\r\nEND:VEVENT\r\n";
+}
+
+QStringList Captions(const TAgendaContent& content)
+{
+    QStringList captions;
+    for (const TAppointment& item : content.Appointments)
+        captions << item.Caption;
+    std::sort(captions.begin(), captions.end());
+    return captions;
+}
+
+TEST(AgendaUnsaved, WhatTheFileDoesNotHoldIsKeptAndReadBack)
+{
+    const TAppointment kept = Item(QStringLiteral("kept"), QStringLiteral("gardé"));
+    const TAppointment before = Item(QStringLiteral("changed"), QStringLiteral("avant"));
+    TAppointment changed = before;
+    changed.Caption = QStringLiteral("après");
+    changed.Sequence = 1;
+    const TAppointment added = Item(QStringLiteral("added"), QStringLiteral("ajouté"));
+    const TAppointment removed = Item(QStringLiteral("removed"), QStringLiteral("supprimé"));
+    TAgendaContent agenda;
+    agenda.Appointments = {kept, changed, added};
+    agenda.Texts.insert(AppointmentKey(kept), {SourceOf(kept), {}});
+    const TAgendaBase base{{AppointmentKey(kept), ContentHash(SourceOf(kept))},
+                           {AppointmentKey(before), ContentHash(SourceOf(before))},
+                           {AppointmentKey(removed), ContentHash(SourceOf(removed))}};
+
+    EXPECT_EQ(RemovedAppointments(base, agenda), QStringList{"removed@velmo\t"});
+    const QList<TUnsavedAppointment> unsaved = ReadUnsavedAppointments(UnsavedAppointmentsText(agenda, base), Paris);
+    ASSERT_EQ(unsaved.size(), 2);
+    EXPECT_EQ(unsaved[0].Appointment, changed);
+    EXPECT_EQ(unsaved[0].BaseHash, ContentHash(SourceOf(before)));
+    EXPECT_EQ(unsaved[1].Appointment, added);
+    EXPECT_TRUE(unsaved[1].BaseHash.isEmpty());
+
+    agenda.Texts.insert(AppointmentKey(changed), {SourceOf(changed), {}});
+    agenda.Texts.insert(AppointmentKey(added), {SourceOf(added), {}});
+    EXPECT_TRUE(UnsavedAppointmentsText(agenda, base).isEmpty()) << "all of it is in the file";
+}
+
+TEST(AgendaUnsaved, PutBackOntoTheAgenda)
+{
+    const TAppointment kept = Item(QStringLiteral("kept"), QStringLiteral("gardé"));
+    const TAppointment gone = Item(QStringLiteral("gone"), QStringLiteral("supprimé"));
+    const TAppointment same = Item(QStringLiteral("same"), QStringLiteral("pareil"));
+    const TAppointment seen = Item(QStringLiteral("seen"), QStringLiteral("vu"));
+    const TAppointment older = Item(QStringLiteral("older"), QStringLiteral("ancien"));
+    TAppointment newer = Item(QStringLiteral("newer"), QStringLiteral("récent sur le disque"));
+    newer.Sequence = 5;
+    TAgendaContent agenda;
+    for (const TAppointment& item : {kept, gone, same, seen, older, newer}) {
+        agenda.Appointments.append(item);
+        agenda.Texts.insert(AppointmentKey(item), {SourceOf(item), {}});
+    }
+    const auto revised = [](TAppointment item, const char* caption) {
+        item.Caption = QString::fromUtf8(caption);
+        item.Sequence = 1;
+        return item;
+    };
+    TAppointment sameAgain = same;
+    sameAgain.Sequence = 2; // another revision of the same content changes nothing
+    // The file still holds the text "seen" was changed from; "older" and "newer" changed there since.
+    const QList<TUnsavedAppointment> changed{
+        {sameAgain, ContentHash(SourceOf(same))},
+        {revised(seen, "vu changé"), ContentHash(SourceOf(seen))},
+        {revised(older, "ancien changé"), ContentHash("un autre texte")},
+        {revised(newer, "récent changé"), ContentHash("un autre texte")},
+        {Item(QStringLiteral("added"), QStringLiteral("ajouté")), QByteArray()},
+    };
+
+    const TAgendaMerge restored =
+        RestoreAppointments(agenda, changed, {AppointmentKey(gone), AppointmentKey(QStringLiteral("absent"), QDateTime())});
+    EXPECT_EQ(Captions(restored.Content), (QStringList{"ajouté", "ancien (conflit)", "ancien changé", "gardé", "pareil",
+                                                        "récent changé (conflit)", "récent sur le disque", "vu changé"}));
+    EXPECT_EQ(restored.Removed, 1);
+    EXPECT_EQ(restored.Taken, 3);
+    EXPECT_EQ(restored.Copies, (QStringList{"ancien (conflit)", "récent changé (conflit)"}));
+    EXPECT_FALSE(restored.Content.Texts.contains(AppointmentKey(gone)));
+    EXPECT_TRUE(restored.Content.Texts.value(AppointmentKey(seen)).Source.isEmpty()) << "to be written anew";
+    EXPECT_EQ(restored.Content.Texts.value(AppointmentKey(kept)).Source, SourceOf(kept));
+    EXPECT_TRUE(restored.OursKept);
+}
+
+} // namespace
+} // namespace velmo

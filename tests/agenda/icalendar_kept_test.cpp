@@ -1,0 +1,202 @@
+// What the reading of a calendar text keeps besides the appointments, and how the writing gives it
+// back: events it cannot read, tasks and other components, the calendar's own lines, the exact text
+// of each appointment unchanged, the lines libical could not read of one that changed, the zones
+// of the events kept, and the revision of each appointment.
+#include "agenda/icalendar_file.h"
+#include "agenda/icalendar_parts.h"
+#include "support/qstring_printer.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+const QByteArray Readable = "BEGIN:VEVENT\r\nUID:lisible@exemple.org\r\nDTSTART:20240101T090000Z\r\n"
+                            "SUMMARY:Lisible\r\nEND:VEVENT\r\n";
+const QByteArray Unreadable = "BEGIN:VEVENT\r\nUID:illisible@exemple.org\r\nDTSTART:2024-01-01 10:00\r\n"
+                              "SUMMARY:Illisible\r\nEND:VEVENT\r\n";
+const QByteArray Task = "BEGIN:VTODO\r\nUID:tache@exemple.org\r\nSUMMARY:Pain\r\nEND:VTODO\r\n";
+const QByteArray Other = "BEGIN:X-AUTRE\r\nA:1\r\n long\r\nEND:X-AUTRE\r\n";
+
+QByteArray Calendar(const QByteArray& components)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//Agenda//FR\r\nX-WR-CALNAME:Famille\r\n" + components +
+           "END:VCALENDAR\r\n";
+}
+
+TEST(ICalendarKept, WhatIsNotReadIsKeptAsItWas)
+{
+    const TAgendaContent content = ReadICalendarContent(Calendar(Readable + Unreadable + Task + Other), Paris);
+    ASSERT_EQ(content.Appointments.size(), 1);
+    EXPECT_EQ(content.Appointments[0].Caption, QStringLiteral("Lisible"));
+    EXPECT_EQ(content.Texts.value(AppointmentKey(content.Appointments[0])).Source, Readable);
+    EXPECT_EQ(content.Kept.Blocks, (QList<QByteArray>{Unreadable, Task, Other}));
+    EXPECT_EQ(content.Kept.UnreadReasons, QStringList{"date de début illisible"});
+    EXPECT_EQ(content.Kept.CalendarLines, QList<QByteArray>{"X-WR-CALNAME:Famille\r\n"});
+}
+
+TEST(ICalendarKept, EachEventNotReadHasItsReason)
+{
+    const QByteArray start = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20240101T090000Z\r\n";
+    const QByteArray override = "BEGIN:VEVENT\r\nUID:s\r\nDTSTART:20240102T100000Z\r\nRECURRENCE-ID:20240102T090000Z\r\nEND:VEVENT\r\n";
+    const struct {
+        const char* what;
+        QByteArray events;
+        int read;
+        const char* reason;
+    } cases[] = {
+        {"no start", "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:x\r\nEND:VEVENT\r\n", 0, "date de début illisible"},
+        {"a start of no date", "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20241314T090000\r\nEND:VEVENT\r\n", 0, "date de début illisible"},
+        {"unterminated", start, 0, "composant mal formé"},
+        {"libical cannot parse it", start + "BEGIN:VALARM\r\nEND:VEVENT\r\n", 0, "composant mal formé"},
+        {"nested too deeply",
+         start + QByteArray("BEGIN:VALARM\r\n").repeated(20) + QByteArray("END:VALARM\r\n").repeated(20) + "END:VEVENT\r\n", 0,
+         "composant mal formé"},
+        {"the same occurrence overridden twice", override + override, 1, "occurrence en double"},
+    };
+    for (const auto& c : cases) {
+        const TAgendaContent content = ReadICalendarContent(Calendar(c.events), Paris);
+        EXPECT_EQ(content.Appointments.size(), c.read) << c.what;
+        EXPECT_EQ(content.Kept.UnreadReasons, QStringList{QString::fromUtf8(c.reason)}) << c.what;
+        ASSERT_EQ(content.Kept.Blocks.size(), 1) << c.what;
+        EXPECT_TRUE(Calendar(c.events).contains(content.Kept.Blocks[0])) << c.what;
+    }
+}
+
+// A text damaged or hostile, but a calendar: read as far as it goes, the rest kept.
+TEST(ICalendarKept, DamagedCalendarsAreKept)
+{
+    const QByteArray deep = "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:X\r\n").repeated(100000) +
+                            QByteArray("END:X\r\n").repeated(100000) + "END:VCALENDAR\r\n";
+    const QByteArray folded =
+        "BEGIN:VCALENDAR\r\n" + QByteArray("BEG\r\n IN:X\r\n").repeated(100000) + "END:VCALENDAR\r\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        QStringList reasons;
+    } cases[] = {
+        {"an unterminated event", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n", {"composant mal formé"}},
+        {"deep nesting", deep, {}},
+        {"deep nesting of folded lines", folded, {}},
+    };
+    for (const auto& c : cases) {
+        const TAgendaContent content = ReadICalendarContent(c.text, Paris);
+        EXPECT_TRUE(content.Appointments.isEmpty()) << c.what;
+        EXPECT_EQ(content.Kept.UnreadReasons, c.reasons) << c.what;
+        ASSERT_EQ(content.Kept.Blocks.size(), 1) << c.what;
+        EXPECT_TRUE(c.text.contains(content.Kept.Blocks[0])) << c.what;
+    }
+}
+
+TEST(ICalendarKept, WrittenBackTheKeptPartsComeAfterTheAppointments)
+{
+    const QByteArray text = WriteICalendarContent(ReadICalendarContent(Calendar(Task + Unreadable + Readable + Other), Paris)).Text;
+    EXPECT_EQ(text, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmo//Agenda//FR\r\nCALSCALE:GREGORIAN\r\n"
+                    "X-WR-CALNAME:Famille\r\n" +
+                        Readable + Task + Unreadable + Other + "END:VCALENDAR\r\n");
+}
+
+TEST(ICalendarKept, AnEventWithoutTextIsWrittenAnewAndTheRestStays)
+{
+    TAgendaContent content = ReadICalendarContent(Calendar(Readable + Unreadable), Paris);
+    content.Texts.clear();
+    const TICalendarText written = WriteICalendarContent(content);
+    EXPECT_FALSE(written.Text.contains(Readable));
+    EXPECT_TRUE(written.Text.contains("\r\nSUMMARY:Lisible\r\n"));
+    EXPECT_TRUE(written.Text.contains(Unreadable));
+    // The text written is the appointment's source from now on.
+    const QByteArray source = written.Sources.value(AppointmentKey(content.Appointments[0]));
+    EXPECT_TRUE(source.startsWith("BEGIN:VEVENT\r\n") && source.endsWith("END:VEVENT\r\n"));
+    EXPECT_TRUE(written.Text.contains(source));
+    const TAgendaContent reread = ReadICalendarContent(written.Text, Paris);
+    EXPECT_EQ(reread.Texts.value(AppointmentKey(content.Appointments[0])).Source, source);
+}
+
+TEST(ICalendarKept, LinesLibicalCannotReadGoOnInTheNewText)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20240101T090000Z\r\nDTEND:garbage\r\nFOO:bar\r\n"
+                             "X-FOLDED;X-P=1:un\r\n deux\r\nSUMMARY:Avant\r\nEND:VEVENT\r\n";
+    TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
+    ASSERT_EQ(content.Appointments.size(), 1);
+    TAppointmentText& text = content.Texts[AppointmentKey(content.Appointments[0])];
+    EXPECT_EQ(text.CarriedLines, (QList<QByteArray>{"DTEND:garbage\r\n", "FOO:bar\r\n"}));
+
+    content.Appointments[0].Caption = QStringLiteral("Après");
+    text.Source.clear();
+    const QByteArray written = WriteICalendarContent(content).Text;
+    EXPECT_TRUE(written.contains("\r\nFOO:bar\r\nEND:VEVENT\r\n")) << written.toStdString();
+    EXPECT_FALSE(written.contains("garbage")) << "the writer writes its own DTEND";
+    EXPECT_TRUE(written.contains("SUMMARY:Après"));
+}
+
+TEST(ICalendarKept, TheZonesOfTheEventsKeptStayOnceEach)
+{
+    const QByteArray ownZone = "BEGIN:VTIMEZONE\r\nTZID:Zone du fichier\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                               "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray paris = "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray kept = "BEGIN:VEVENT\r\nUID:k\r\nDTSTART;TZID=Zone du fichier:20260110T120000\r\nEND:VEVENT\r\n";
+    const QByteArray changed = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;TZID=Europe/Paris:20260110T120000\r\nEND:VEVENT\r\n";
+    TAgendaContent content = ReadICalendarContent(Calendar(ownZone + paris + ownZone + kept + changed), Paris);
+    ASSERT_EQ(content.Appointments.size(), 2);
+    const QDateTime keptStart = content.Appointments[0].Start;
+    EXPECT_EQ(keptStart, QDateTime(QDate(2026, 1, 10), QTime(9, 0), QTimeZone::utc()));
+    content.Texts[QStringLiteral("c\t")].Source.clear();
+
+    const QByteArray written = WriteICalendarContent(content).Text;
+    EXPECT_EQ(written.count("TZID:Zone du fichier\r\n"), 1);
+    EXPECT_EQ(written.count("TZID:Europe/Paris\r\n"), 1);
+    EXPECT_FALSE(written.contains(paris)) << "the writer's own zone replaces the file's";
+    EXPECT_TRUE(written.contains(kept));
+    const QList<TAppointment> reread = ReadICalendar(written, Paris);
+    ASSERT_EQ(reread.size(), 2);
+    EXPECT_EQ(reread[0].Start, keptStart);
+}
+
+TEST(ICalendarKept, TheRevisionComesBack)
+{
+    TAppointment item;
+    item.Uid = QStringLiteral("r@velmo");
+    item.Start = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Paris);
+    item.End = item.Start.addSecs(3600);
+    const QByteArray first = WriteICalendar({item});
+    EXPECT_FALSE(first.contains("SEQUENCE")) << "none at 0";
+    EXPECT_FALSE(first.contains("LAST-MODIFIED"));
+
+    item.Sequence = 3;
+    item.LastModified = QDateTime(QDate(2026, 12, 1), QTime(8, 30, 15), QTimeZone::utc());
+    const QByteArray revised = WriteICalendar({item});
+    EXPECT_TRUE(revised.contains("\r\nSEQUENCE:3\r\n"));
+    EXPECT_TRUE(revised.contains("\r\nLAST-MODIFIED:20261201T083015Z\r\n"));
+    const QList<TAppointment> read = ReadICalendar(revised, Paris);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0], item);
+    EXPECT_EQ(read[0].LastModified.toString(Qt::ISODate), QStringLiteral("2026-12-01T08:30:15Z"));
+}
+
+// An event without a UID, or with another one's, is named the same at each reading, so that two
+// readings of one file name the same appointments; it has no source, to be written with its name.
+TEST(ICalendarKept, EventsNamedHereAreNamedAlikeAtEachReading)
+{
+    const QByteArray nameless = "BEGIN:VEVENT\r\nDTSTART:20240101T090000Z\r\nSUMMARY:Sans nom\r\nEND:VEVENT\r\n";
+    const QByteArray twin = "BEGIN:VEVENT\r\nUID:lisible@exemple.org\r\nDTSTART:20240102T090000Z\r\nEND:VEVENT\r\n";
+    const QByteArray text = Calendar(Readable + nameless + twin);
+    const TAgendaContent first = ReadICalendarContent(text, Paris);
+    const TAgendaContent second = ReadICalendarContent(text, Paris);
+    ASSERT_EQ(first.Appointments.size(), 3);
+    QSet<QString> uids;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(first.Appointments[i].Uid, second.Appointments[i].Uid);
+        uids.insert(first.Appointments[i].Uid);
+    }
+    EXPECT_EQ(uids.size(), 3);
+    EXPECT_FALSE(first.Texts.value(AppointmentKey(first.Appointments[0])).Source.isEmpty());
+    EXPECT_TRUE(first.Texts.value(AppointmentKey(first.Appointments[1])).Source.isEmpty());
+    EXPECT_TRUE(first.Texts.value(AppointmentKey(first.Appointments[2])).Source.isEmpty());
+}
+
+} // namespace
+} // namespace velmo
