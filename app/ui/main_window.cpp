@@ -43,10 +43,12 @@ QTimer* MakeTimer(int intervalMs, bool singleShot, QObject* parent)
 
 } // namespace
 
-TFormMain::TFormMain(const QString& programFolder, const QString& iniPath, QWidget* parent)
+TFormMain::TFormMain(const QString& programFolder, const QString& iniPath, const QString& readOnlyReason,
+                     QWidget* parent)
     : QWidget(parent), iniPath_(iniPath)
 {
     state_.ProgramFolder = programFolder;
+    state_.ReadOnlyReason = readOnlyReason;
     BuildWindow();
     FormCreate();
 }

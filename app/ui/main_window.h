@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,7 @@ class ParametersPage;
 class TAnchors;
 class TFormAlarm;
 struct TAlarmNotice;
+struct TRecoveryCopy;
 class TClockSetter;
 class TSecretStore;
 class TTrayIcon;
@@ -36,8 +38,10 @@ class TTrayIcon;
 class TFormMain : public QWidget {
     Q_OBJECT
 public:
-    // programFolder ends with '/'; iniPath empty means the program's default settings file.
-    explicit TFormMain(const QString& programFolder, const QString& iniPath = QString(), QWidget* parent = nullptr);
+    // programFolder ends with '/'; iniPath empty means the program's default settings file;
+    // readOnlyReason, when given, says in French why this window may write nothing in the folder.
+    explicit TFormMain(const QString& programFolder, const QString& iniPath = QString(),
+                       const QString& readOnlyReason = QString(), QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // The day view (TDayViewController): the refresh and the Gregorian pickers.
@@ -68,6 +72,15 @@ public:
     void FormCloseQuery(bool& CanClose);
     // An alarm of the agenda: the window comes back and the alarm window shows it, modally.
     void ShowAgendaAlarm(const TAlarmNotice& notice);
+
+    // The session ends (a termination signal): what is pending is saved without a question, what
+    // cannot be saved goes to the recovery copy, and the program ends.
+    void EndSession();
+    // The session manager asks for the data: what is pending is saved without a question; the
+    // program goes on.
+    void CommitData();
+    // The window comes back to the front: files that another writer changed are taken again.
+    void CheckOutsideChanges();
 
     // Chooses the word-processor program; tests replace it (an empty hook restores the file dialog).
     using TOpenDialogHook = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
@@ -121,6 +134,19 @@ private:
     void ConnectParameters();
     // Runs one start-up step; on any error shows its message and goes on.
     void Guarded(const char* message, const std::function<void()>& step);
+    // A settings file that cannot be written: said once, the program going on with its settings.
+    void ReportSettingsFailure(const std::exception& error);
+    // The window's placement, kept in the settings.
+    void WritePlacement();
+    // Saves what waits without asking; what cannot be saved is added to the copy.
+    void SaveWithoutAsking(TRecoveryCopy& copy);
+    // Keeps what could not be saved in the recovery copy of the folder; tellUser: a message box,
+    // else the error stream.
+    void KeepUnsaved(TRecoveryCopy& copy, bool tellUser);
+    // The window has closed for good: the settings and the data go.
+    void Release();
+    // The start offers to restore what an earlier session could not save.
+    void OfferRecovery();
     // Made at first use, so that a program that never needs them never asks the system.
     TClockSetter& Clock();
     TSecretStore& Secrets();
@@ -133,6 +159,9 @@ private:
     std::unique_ptr<TClockSetter> clock_;
     std::unique_ptr<TSecretStore> secrets_;
     std::unique_ptr<TFormAlarm> alarmWindow_;
+    bool starting_ = true;
+    bool checkingOutside_ = false;
+    QString settingsFailure_; // said at the end of the start
 };
 
 } // namespace velmo

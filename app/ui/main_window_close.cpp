@@ -2,6 +2,7 @@
 #include "app/ui/main_window.h"
 
 #include "agenda/ui/agenda_page.h"
+#include "app/shell/recovery_copy.h"
 #include "app/ui/parameters_page.h"
 #include "app/ui/tray_icon.h"
 #include "common/ui/message_box.h"
@@ -63,20 +64,9 @@ void TFormMain::FormCloseQuery(bool& CanClose)
 {
     if (!state_.Settings)
         return;
-    TIni& ini = *state_.Settings;
-    // A settings file that cannot be written must not keep the program from ending: the placement
-    // is then lost and the error shown.
-    try {
-        const bool maximized = isMaximized();
-        ini.SetB(QStringLiteral("Maximized"), maximized);
-        const QRect bounds = maximized ? normalGeometry() : tray_->WindowBounds();
-        ini.SetI(QStringLiteral("Left"), bounds.left());
-        ini.SetI(QStringLiteral("Top"), bounds.top());
-        ini.SetI(QStringLiteral("Width"), bounds.width());
-        ini.SetI(QStringLiteral("Height"), bounds.height());
-    } catch (const std::exception& e) {
-        MsgBox(ErrorText(e), MB_OK | MB_ICONERROR);
-    }
+    // A settings file that cannot be written does not keep the program from ending: the settings
+    // left unsaved go to the recovery copy.
+    WritePlacement();
     // Unsaved contacts, then changes not yet sent to the online backup: saved (and sent), dropped,
     // or the window stays open.
     if (!Panel0->ContactsCloseQuery() || !Panel0->FtpCloseQuery()) {
@@ -84,10 +74,29 @@ void TFormMain::FormCloseQuery(bool& CanClose)
         return;
     }
     TimerStart->stop();
-    Panel3->SchedulerTimer->stop();
     SwatchTimer->stop();
     TimerTime->stop();
-    Panel3->CloseAgenda();
+    TRecoveryCopy unsaved;
+    Panel3->EndSession(unsaved);
+    unsaved.Settings = state_.Settings->PendingLines();
+    KeepUnsaved(unsaved, true);
+    Release();
+}
+
+void TFormMain::WritePlacement()
+{
+    TIni& ini = *state_.Settings;
+    const bool maximized = isMaximized();
+    ini.SetB(QStringLiteral("Maximized"), maximized);
+    const QRect bounds = maximized ? normalGeometry() : tray_->WindowBounds();
+    ini.SetI(QStringLiteral("Left"), bounds.left());
+    ini.SetI(QStringLiteral("Top"), bounds.top());
+    ini.SetI(QStringLiteral("Width"), bounds.width());
+    ini.SetI(QStringLiteral("Height"), bounds.height());
+}
+
+void TFormMain::Release()
+{
     state_.Settings.reset();
     Panel0->FreeContacts();
     state_.EventLines.clear();
@@ -117,6 +126,9 @@ void TFormMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_->Active() && tray_->MinimizeToTray)
         QTimer::singleShot(0, this, [this] { tray_->HideToTray(); });
+    // Back in front, the window first takes what another writer changed meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !starting_)
+        QTimer::singleShot(0, this, &TFormMain::CheckOutsideChanges);
 }
 
 } // namespace velmo

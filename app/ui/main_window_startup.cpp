@@ -39,8 +39,15 @@ void TFormMain::FormCreate()
 {
     // 1. Settings store, and the key of the scrambled password.
     state_.Settings = std::make_unique<TIni>(iniPath_);
+    state_.Settings->SetReadOnly(state_.ReadOnly());
+    state_.Settings->SetWriteFailureHandler([this](const std::exception& error, bool news) {
+        if (news)
+            ReportSettingsFailure(error);
+    });
     SetPasswordKey(state_.Settings->GetS(QStringLiteral("PasswordKey"), BuiltInPasswordKey()));
     // 2.
+    if (state_.ReadOnly())
+        setWindowTitle(QStringLiteral("Velmo (lecture seule)"));
     BaseCaption = windowTitle();
     // 3. The date separator is "/" in the program's locale.
     state_.Updating = true;
@@ -87,6 +94,13 @@ void TFormMain::FormCreate()
         Panel0->LoadContactSettings();
         Panel3->LoadAgendaSettings();
     });
+    starting_ = false;
+    if (!settingsFailure_.isEmpty())
+        MsgBox(settingsFailure_, MB_OK | MB_ICONINFORMATION);
+    if (state_.ReadOnly())
+        MsgBox(state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+    else
+        OfferRecovery();
 
     TimerStart->start();
     TimerTime->start();

@@ -43,6 +43,8 @@ public:
     // Why it could not be mounted; empty when it is.
     const std::string& Problem() const { return problem_; }
     QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    // The mount point, ending with '/', as a program folder.
+    QString Folder() const { return folder_.path() + u'/'; }
     QStringList Entries() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
 
 private:

@@ -1,6 +1,7 @@
 #include "app/ui/shell_fixture.h"
 
 #include "agenda/ui/agenda_page.h"
+#include "app/shell/recovery_copy.h"
 #include "app/ui/parameters_page.h"
 #include "common/unit_strings.h"
 #include "contacts/ui/contacts_page.h"
@@ -256,8 +257,14 @@ TEST_F(MainWindowTest, UnwritableSettingsFileStillLetsTheProgramEnd)
         EXPECT_FALSE(w.isVisible());
         EXPECT_FALSE(w.State().Settings);
         EXPECT_FALSE(w.TimerTime->isActive());
-        ASSERT_EQ(messages.size(), 1);
+        // Said once, and the placement kept for the next start.
+        ASSERT_EQ(messages.size(), 2);
         EXPECT_TRUE(messages[0].contains(QStringLiteral("velmo.ini"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[1].contains(QStringLiteral("velmo-recuperation.txt"))) << messages[1].toStdString();
+        const std::optional<TRecoveryCopy> kept = ReadRecoveryCopy(RecoveryCopyPath(Folder()));
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->Settings.contains(QStringLiteral("Maximized=False")));
+        QFile::remove(RecoveryCopyPath(Folder()));
         window.reset();
         messages.clear();
         ASSERT_TRUE(QDir(Folder()).rmdir(QStringLiteral("velmo.ini")));

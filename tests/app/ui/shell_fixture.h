@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 namespace velmo::testing {
@@ -34,7 +35,13 @@ protected:
         SetClockSource([] { return std::chrono::system_clock::time_point(std::chrono::seconds(1718445600)); });
         SetMsgBoxHook([this](const QString& message, int flags, const QString&) {
             messages << message;
-            return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+            if ((flags & 0x0F) == MB_OK)
+                return IDOK;
+            if (answers.empty())
+                return IDCANCEL;
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
         });
         SetShellOpenHook([this](const QString& target, const QString&) { opened << target; });
         TTrayIcon::SetAvailableHook([this] { return trayAvailable; });
@@ -79,6 +86,7 @@ protected:
 
     QTemporaryDir dir;
     QStringList messages;
+    std::deque<int> answers; // of the questions, in turn; Cancel once they are used up
     QStringList opened;
     bool trayAvailable = false;
     TClockRequests clockRequests;

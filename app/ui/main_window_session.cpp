@@ -1,0 +1,174 @@
+// The main window and the files that other writers and the session's end touch: the changes made
+// elsewhere taken again, the session's end that asks nothing, the recovery copy of what could not
+// be saved, and a settings file that cannot be written.
+#include "app/ui/main_window.h"
+
+#include "agenda/ui/agenda_page.h"
+#include "app/shell/recovery_copy.h"
+#include "common/flag_guard.h"
+#include "common/ui/message_box.h"
+#include "contacts/ui/contacts_page.h"
+#include "events/ui/celebrations_page.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QThread>
+#include <QTimer>
+
+#include <iostream>
+#include <unistd.h>
+
+namespace velmo {
+
+namespace {
+
+QString SessionDate(const QDateTime& written)
+{
+    return QLocale(QLocale::French).toString(written.toLocalTime(), QStringLiteral("dddd d MMMM yyyy 'à' HH:mm"));
+}
+
+} // namespace
+
+void TFormMain::ReportSettingsFailure(const std::exception& error)
+{
+    const QString message = QStringLiteral("Les paramètres ne peuvent pas être enregistrés : %1\nVelmo continue avec "
+                                           "eux et les enregistrera dès que possible.")
+                                .arg(ErrorText(error));
+    // During the start the steps go on with the values read; the message waits for their end.
+    if (starting_)
+        settingsFailure_ = message;
+    else
+        MsgBox(message, MB_OK | MB_ICONINFORMATION);
+}
+
+void TFormMain::CheckOutsideChanges()
+{
+    if (!state_.Settings || checkingOutside_ || InteractionEnded())
+        return;
+    const TFlagGuard checking(checkingOutside_);
+    state_.Settings->Refresh();
+    Panel0->CheckOutsideChanges();
+    Panel2->CheckOutsideChanges();
+    Panel3->CheckOutsideChanges();
+}
+
+void TFormMain::SaveWithoutAsking(TRecoveryCopy& copy)
+{
+    Panel0->EndSession(copy);
+    Panel3->EndSession(copy);
+    WritePlacement();
+    copy.Settings = state_.Settings->PendingLines();
+}
+
+void TFormMain::EndSession()
+{
+    EndInteraction();
+    if (!state_.Settings) {
+        emit QuitPosted();
+        return;
+    }
+    TimerStart->stop();
+    SwatchTimer->stop();
+    TimerTime->stop();
+    TRecoveryCopy unsaved;
+    SaveWithoutAsking(unsaved);
+    KeepUnsaved(unsaved, false);
+    // Inside a dialog's loop, the code that opened it would go on with a window whose data are
+    // gone: everything is on the disk, the process ends here.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        std::cerr.flush();
+        ::_exit(0);
+    }
+    Release();
+    emit QuitPosted();
+}
+
+void TFormMain::CommitData()
+{
+    if (!state_.Settings)
+        return;
+    TRecoveryCopy unsaved;
+    SaveWithoutAsking(unsaved);
+    KeepUnsaved(unsaved, false);
+    // The session may go on: the alarms too.
+    Panel3->SchedulerTimer->start();
+}
+
+void TFormMain::KeepUnsaved(TRecoveryCopy& copy, bool tellUser)
+{
+    if (copy.IsEmpty() || state_.ReadOnly())
+        return;
+    copy.Written = QDateTime::currentDateTimeUtc();
+    const QString path = RecoveryCopyPath(state_.ProgramFolder);
+    QString problem;
+    try {
+        // An earlier copy not yet restored stays in it, before this one.
+        if (const std::optional<TRecoveryCopy> earlier = ReadRecoveryCopy(path))
+            copy = CombinedRecoveryCopies(*earlier, copy);
+        WriteRecoveryCopy(path, copy);
+    } catch (const std::exception& error) {
+        problem = ErrorText(error);
+    }
+    const QString message = problem.isEmpty()
+                                ? QStringLiteral("Des modifications n'ont pas pu être enregistrées. Elles sont gardées "
+                                                 "dans « velmo-recuperation.txt », et le prochain démarrage proposera de "
+                                                 "les rétablir.")
+                                : QStringLiteral("Des modifications n'ont pas pu être enregistrées, ni gardées pour le "
+                                                 "prochain démarrage : %1")
+                                      .arg(problem);
+    if (tellUser)
+        MsgBox(message, MB_OK | MB_ICONERROR);
+    else
+        std::cerr << "Velmo : " << message.toStdString() << '\n';
+}
+
+void TFormMain::OfferRecovery()
+{
+    const QString path = RecoveryCopyPath(state_.ProgramFolder);
+    std::optional<TRecoveryCopy> copy;
+    try {
+        copy = ReadRecoveryCopy(path);
+    } catch (const std::exception& error) {
+        MsgBox(QStringLiteral("La copie des modifications non enregistrées « velmo-recuperation.txt » n'a pas pu être "
+                              "lue : %1")
+                   .arg(ErrorText(error)),
+               MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!copy)
+        return;
+    const QString what = DescribeRecoveryCopy(*copy, AgendaPage::RecoveredAppointmentCount(*copy));
+    const int answer = MsgBox(QStringLiteral("Des modifications non enregistrées ont été retrouvées (%1, à la fin de la "
+                                             "session du %2).\nVoulez-vous les rétablir ?\n\nNon les garde de côté, "
+                                             "sans les rétablir.")
+                                  .arg(what, SessionDate(copy->Written)),
+                              MB_YESNO);
+    // The session ended while the question waited: the copy stays for the next start.
+    if (InteractionEnded())
+        return;
+    try {
+        if (answer != IDYES) {
+            SetRecoveryCopyAside(path);
+            return;
+        }
+        for (const QString& line : copy->Settings) {
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals > 0)
+                state_.Settings->SetS(line.left(equals), line.mid(equals + 1));
+        }
+        if (!copy->Settings.isEmpty())
+            LoadIni();
+        const bool restored = Panel0->RestoreRecovery(*copy) && Panel3->RestoreRecovery(*copy) &&
+                              state_.Settings->PendingLines().isEmpty();
+        if (restored)
+            QFile::remove(path);
+        else
+            MsgBox(QStringLiteral("Les modifications retrouvées n'ont pas toutes pu être enregistrées ; elles restent "
+                                  "dans « velmo-recuperation.txt »."),
+                   MB_OK | MB_ICONERROR);
+    } catch (const std::exception& error) {
+        MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
+    }
+}
+
+} // namespace velmo
