@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace velmo {
@@ -373,6 +374,52 @@ TEST_F(CelebrationsPageTest, EditsKeepLinesWrittenMeanwhile)
     EXPECT_EQ(messages, QStringList{QStringLiteral("La ligne « 0202=B » n'est plus dans le fichier Famille.fet ; rien n'a été enregistré.")});
     EXPECT_EQ(FileLines(name), withoutB);
     EXPECT_EQ(Items(page->persoEvents), withoutB); // the list shows the file as it is now
+}
+
+// Back in front, the page takes the event files another writer changed, added or removed; files
+// that did not change are not read again.
+TEST_F(CelebrationsPageTest, FilesChangedElsewhereAreTakenAgain)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A")});
+    page->GetEvents();
+    QStringList lines = state.EventLines;
+    page->CheckOutsideChanges();
+    EXPECT_EQ(state.EventLines, lines);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList lines;
+    } cases[] = {
+        {"a line added", [&] { WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A"), QStringLiteral("0202=B")}); },
+         {QStringLiteral("0101=A (FAMILLE)"), QStringLiteral("0202=B (FAMILLE)")}},
+        {"a file added", [&] { WriteFile(QStringLiteral("Amis.fet"), {QStringLiteral("0303=C")}); },
+         {QStringLiteral("0303=C (AMIS)"), QStringLiteral("0101=A (FAMILLE)"), QStringLiteral("0202=B (FAMILLE)")}},
+        {"a file removed", [&] { QFile::remove(state.DataPath(QStringLiteral("Famille.fet"))); },
+         {QStringLiteral("0303=C (AMIS)")}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        page->CheckOutsideChanges();
+        EXPECT_EQ(state.EventLines, c.lines) << c.what;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A window that may write nothing in the folder says why, and writes nothing.
+TEST_F(CelebrationsPageTest, AReadOnlyWindowWritesNoEventFile)
+{
+    WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A")});
+    state.ReadOnlyReason = QStringLiteral("Lecture seule.");
+    page->GetEvents();
+    EnterAssumption();
+    page->AddEvent->click();
+    TypeName(QStringLiteral("Amis"));
+    QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Lecture seule."), QStringLiteral("Créer le fichier Amis.fet?"),
+                                     QStringLiteral("Lecture seule.")}));
+    EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), QStringList{QStringLiteral("0101=A")});
+    EXPECT_FALSE(QFile::exists(state.DataPath(QStringLiteral("Amis.fet"))));
 }
 
 // A pipe or a link to the zero device named "*.fet" is no event file: reading it would wait for
