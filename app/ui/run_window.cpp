@@ -5,16 +5,15 @@
 #include "app/ui/application.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_french_texts.h"
+#include "app/ui/read_only_reason.h"
 #include "app/ui/start_failure.h"
 #include "app/ui/session_end.h"
 #include "common/file_bytes.h"
 #include "common/system/folder_instance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
-#include <QSysInfo>
 
 #include <chrono>
 #include <iostream>
@@ -35,22 +34,6 @@ TProgramFolder ParseWindowOptions(int argc, char** argv, const TFolderPlaces& pl
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return ChooseProgramFolder(GivenFolder(ParseCommandLine(args, {{"--folder"}})), places);
-}
-
-// Why a window that does not hold its folder may write nothing there.
-QString ReadOnlyReason(TFolderClaim claim, const TFolderInstance& instance, const QString& folder)
-{
-    const QString nothingSaved =
-        QStringLiteral("Cette fenêtre s'ouvre en lecture seule : rien de ce que vous y changez ne sera enregistré.");
-    if (claim == TFolderClaim::Unlockable)
-        return QStringLiteral("Le dossier « %1 » ne peut pas être écrit. ").arg(QDir::toNativeSeparators(folder)) +
-               nothingSaved;
-    if (instance.HolderHost() != QSysInfo::machineHostName())
-        return QStringLiteral("Velmo est déjà ouvert sur ce dossier, sur la machine « %1 ». ").arg(instance.HolderHost()) +
-               nothingSaved;
-    return QStringLiteral("Velmo est déjà ouvert sur ce dossier (processus %1) mais ne répond pas. ")
-               .arg(instance.HolderPid()) +
-           nothingSaved;
 }
 
 } // namespace
@@ -90,7 +73,7 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
             PrepareProgramFolder(folder, places);
             RemoveAbandonedSaves(folder.Path);
         } else {
-            readOnly = ReadOnlyReason(claim, *instance, folder.Path);
+            readOnly = ReadOnlyReason(claim, instance->HolderHost(), instance->HolderPid(), folder.Path);
         }
         mainWindow = std::make_unique<TFormMain>(folder.Path, SettingsFileOf(folder), readOnly);
     } catch (const std::exception& error) {

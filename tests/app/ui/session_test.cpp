@@ -7,6 +7,7 @@
 #include "agenda/ui/agenda_page.h"
 #include "app/shell/recovery_copy.h"
 #include "app/ui/parameters_page.h"
+#include "app/ui/read_only_reason.h"
 #include "app/ui/session_end.h"
 #include "common/system/folder_instance.h"
 #include "contacts/ui/contacts_page.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSysInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -256,6 +258,31 @@ TEST_F(SessionTest, AReadOnlyWindowSaysWhyOnceAndWritesNothing)
     EXPECT_EQ(SettingsLines(), QStringList{QStringLiteral("Page=1")});
     EXPECT_EQ(Contacts(Folder()), Book);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+} // namespace
+} // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST(ReadOnlyReason, SaysWhoHoldsTheFolderOrWhyItCannotBeHeld)
+{
+    const QString nothingSaved =
+        QStringLiteral(" Cette fenêtre s'ouvre en lecture seule : rien de ce que vous y changez ne sera enregistré.");
+    const struct {
+        TFolderClaim claim;
+        QString host;
+        QString text;
+    } cases[] = {
+        {TFolderClaim::HeldElsewhere, QStringLiteral("portable"),
+         QStringLiteral("Velmo est déjà ouvert sur ce dossier, sur la machine « portable ».")},
+        {TFolderClaim::HeldElsewhere, QSysInfo::machineHostName(),
+         QStringLiteral("Velmo est déjà ouvert sur ce dossier (processus 4242) mais ne répond pas.")},
+        {TFolderClaim::Unlockable, QString(), QStringLiteral("Le dossier « /media/cle/velmo/ » ne peut pas être écrit.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadOnlyReason(c.claim, c.host, 4242, QStringLiteral("/media/cle/velmo/")), c.text + nothingSaved);
 }
 
 } // namespace
