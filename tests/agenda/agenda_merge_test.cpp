@@ -1,6 +1,7 @@
 // Two versions of the agenda made one: each rule of the three-way merge, the winner of a conflict
 // and its copy.
 #include "agenda/agenda_merge.h"
+#include "agenda/agenda_content_builders.h"
 #include "common/file_stamp.h"
 #include "support/qstring_printer.h"
 
@@ -12,36 +13,18 @@ namespace {
 
 const QTimeZone Paris("Europe/Paris");
 
+using testing::Captions;
+using testing::SourceOf;
+
 TAppointment Item(const QString& uid, const QString& caption)
 {
-    TAppointment item;
-    item.Uid = uid;
-    item.Caption = caption;
-    item.Start = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Paris);
-    item.End = item.Start.addSecs(3600);
-    return item;
-}
-
-// The text of the appointment in a file.
-QByteArray SourceOf(const TAppointment& item)
-{
-    return "BEGIN:VEVENT\r\nUID:" + item.Uid.toUtf8() + "\r\nSUMMARY:" + item.Caption.toUtf8() + "\r\nLOCATION:" +
-           item.Location.toUtf8() + "\r\nSEQUENCE:" + QByteArray::number(item.Sequence) + "\r\nEND:VEVENT\r\n";
+    return testing::AppointmentAt(uid, caption);
 }
 
 void Put(TAgendaContent& content, const TAppointment& item, bool withSource)
 {
     content.Appointments.append(item);
     content.Texts.insert(AppointmentKey(item), {withSource ? SourceOf(item) : QByteArray(), {}});
-}
-
-QStringList Captions(const TAgendaContent& content)
-{
-    QStringList captions;
-    for (const TAppointment& item : content.Appointments)
-        captions << item.Caption;
-    std::sort(captions.begin(), captions.end());
-    return captions;
 }
 
 TEST(AgendaMerge, EachRule)

@@ -1,6 +1,7 @@
 // What a session that cannot save keeps of the agenda, read back and put onto the agenda of the
 // next one.
 #include "agenda/agenda_unsaved.h"
+#include "agenda/agenda_content_builders.h"
 #include "common/file_stamp.h"
 #include "support/qstring_printer.h"
 
@@ -12,28 +13,12 @@ namespace {
 
 const QTimeZone Paris("Europe/Paris");
 
+using testing::Captions;
+using testing::SourceOf;
+
 TAppointment Item(const QString& uid, const QString& caption)
 {
-    TAppointment item;
-    item.Uid = uid + QStringLiteral("@velmo");
-    item.Caption = caption;
-    item.Start = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Paris);
-    item.End = item.Start.addSecs(3600);
-    return item;
-}
-
-QByteArray SourceOf(const TAppointment& item)
-{
-    return "BEGIN:VEVENT\r\nUID:" + item.Uid.toUtf8() + "\r\nSUMMARY:" + item.Caption.toUtf8() + "\r\nEND:VEVENT\r\n";
-}
-
-QStringList Captions(const TAgendaContent& content)
-{
-    QStringList captions;
-    for (const TAppointment& item : content.Appointments)
-        captions << item.Caption;
-    std::sort(captions.begin(), captions.end());
-    return captions;
+    return testing::AppointmentAt(uid + QStringLiteral("@velmo"), caption);
 }
 
 TEST(AgendaUnsaved, WhatTheFileDoesNotHoldIsKeptAndReadBack)

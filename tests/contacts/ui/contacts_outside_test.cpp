@@ -2,6 +2,8 @@
 // again when nothing changed here, keeps an edit in progress on its contact, offers the merge when
 // both changed, and never writes over a file it cannot read.
 #include "contacts/ui/contacts_fixture.h"
+#include "contacts/ui/check_list_rows.h"
+#include "contacts/ui/contact_lines.h"
 
 #include <QFile>
 #include <QLabel>
@@ -13,30 +15,6 @@
 
 namespace velmo::testing {
 namespace {
-
-const QString Bernard = QStringLiteral("Bernard;Luc;;;;;;;;;;;");
-const QString Dupont = QStringLiteral("Dupont;Paul;;;;;;;;;;;");
-const QString DupontPierre = QStringLiteral("Dupont;Pierre;;;;;;;;;;;");
-const QString Martin = QStringLiteral("Martin;Zoé;;;;;;;;;;;");
-const QString MartinWithPhone = QStringLiteral("Martin;Zoé;;06 11 22 33 44;;;;;;;;;");
-const QString Roy = QStringLiteral("Roy;Léa;;;;;;;;;;;");
-const QString Petit = QStringLiteral("Petit;Max;;;;;;;;;;;");
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QList<bool> Marks(const QListWidget* list)
-{
-    QList<bool> marks;
-    for (int row = 0; row < list->count(); ++row)
-        marks << (list->item(row)->checkState() == Qt::Checked);
-    return marks;
-}
 
 class ContactsOutsideTest : public ContactsFixture {
 protected:

@@ -1,6 +1,7 @@
 // The contacts tab in a window that may not write, and at the session's end: what cannot be saved
 // then goes into the recovery copy as the changes alone, which the next start lays onto the file.
 #include "contacts/ui/contacts_fixture.h"
+#include "contacts/ui/contact_lines.h"
 
 #include "app/shell/recovery_copy.h"
 #include "support/read_only_folder.h"
@@ -13,12 +14,6 @@
 namespace velmo::testing {
 namespace {
 
-const QString Bernard = QStringLiteral("Bernard;Luc;;;;;;;;;;;");
-const QString Dupont = QStringLiteral("Dupont;Paul;;;;;;;;;;;");
-const QString DupontPierre = QStringLiteral("Dupont;Pierre;;;;;;;;;;;");
-const QString DupontWithPhone = QStringLiteral("Dupont;Paul;;06 11 22 33 44;;;;;;;;;");
-const QString Martin = QStringLiteral("Martin;Zoé;;;;;;;;;;;");
-const QString MartinWithPhone = QStringLiteral("Martin;Zoé;;06 11 22 33 44;;;;;;;;;");
 const QString Reason = QStringLiteral("Une autre fenêtre de Velmo utilise ce dossier : rien n'y sera enregistré.");
 
 class ContactsSessionTest : public ContactsFixture {

@@ -1,6 +1,7 @@
 // The dialog "Fusion des listes" driven while it runs modally: its layout, the marks applied by
 // "Fermer", the close box and Escape that cancel, both versions of a contact side by side with
 // their differing rows in dark red, and the layout after a resize.
+#include "contacts/ui/check_list_rows.h"
 #include "contacts/ui/form_merge.h"
 #include "contacts/ui/merge_memo_delegate.h"
 #include "support/qstring_printer.h"
@@ -19,24 +20,11 @@
 namespace velmo {
 namespace {
 
+using testing::Marks;
+using testing::Texts;
+
 const QStringList Local = {"Dupont;Jean", "Martin;Paul;Amis;06 11;;Rennes", "Roy;Léa"};
 const QStringList Remote = {"Dupont;Jean", "Martin;Paul;Travail;06 11;;Rennes[kiv_cr]Bât. B", "Petit;Max"};
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QList<bool> Marks(const QListWidget* list)
-{
-    QList<bool> marks;
-    for (int row = 0; row < list->count(); ++row)
-        marks << (list->item(row)->checkState() == Qt::Checked);
-    return marks;
-}
 
 QList<int> RedRows(const QListWidget* memo, const QListWidget* other)
 {
