@@ -185,6 +185,7 @@ public:
         }
         if (descriptor_ < 0)
             return;
+        created_ = true;
         // The lock belongs to the open file, which a second descriptor keeps open until the end,
         // after the first is closed to see its errors.
         ::flock(descriptor_, LOCK_EX);
@@ -194,7 +195,7 @@ public:
     {
         if (descriptor_ >= 0)
             ::close(descriptor_);
-        if (!kept_ && lock_ >= 0)
+        if (created_ && !kept_)
             ::unlink(name_.constData());
         if (lock_ >= 0)
             ::close(lock_);
@@ -219,6 +220,7 @@ private:
     QByteArray name_;
     int descriptor_ = -1;
     int lock_ = -1;
+    bool created_ = false;
     bool kept_ = false;
 };
 
