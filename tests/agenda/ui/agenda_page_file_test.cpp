@@ -297,6 +297,8 @@ TEST_F(AgendaPageFileTest, WhatASessionCannotWriteComesBackInTheNext)
             state.ProgramFolder = Folder();
             SaveAgendaFile(StoragePath(), original);
         }
+        // The file as this session found it, which the next one finds again.
+        const QByteArray found = ReadFileBytes(state.DataPath(QStringLiteral("scheduler.dat")));
         AgendaPage& tab = Open();
         changeAll(tab.Storage());
         if (!f.readOnlyFolder) {
@@ -320,7 +322,7 @@ TEST_F(AgendaPageFileTest, WhatASessionCannotWriteComesBackInTheNext)
         QTemporaryDir next;
         state.ProgramFolder = next.path() + u'/';
         const QString nextFile = state.DataPath(QStringLiteral("scheduler.dat"));
-        SaveAgendaFile(nextFile, original);
+        ReplaceFileBytes(nextFile, found);
         AgendaPage& restored = Open();
         EXPECT_TRUE(restored.RestoreRecovery(copy)) << f.what;
         EXPECT_FALSE(restored.HasUnsavedChanges()) << f.what;
