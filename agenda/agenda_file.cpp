@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 namespace velmo {
 namespace {
@@ -66,14 +65,10 @@ TAgendaSave SaveAgendaFile(const QString& path, const QList<TAppointment>& appoi
 std::optional<TAgendaSave> CreateAgendaFile(const QString& path, const TAgendaContent& content)
 {
     TICalendarText written = WriteICalendarContent(content);
-    if (!CreateFileBytes(path, written.Text, TFileAccess::Private))
+    const std::optional<TFileStamp> stamp = CreateFileBytes(path, written.Text, TFileAccess::Private);
+    if (!stamp)
         return std::nullopt;
-    // Another writer that changed the file since shows in its status.
-    struct stat status {};
-    TFileStamp stamp;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        stamp = StampOf(status, written.Text);
-    return TAgendaSave{stamp, std::move(written.Sources)};
+    return TAgendaSave{*stamp, std::move(written.Sources)};
 }
 
 } // namespace velmo

@@ -253,6 +253,17 @@ void SyncFolder(const QByteArray& folder)
         ::fsync(descriptor.Get());
 }
 
+// The stamp of a file just given its name, whose status was `written` when its bytes were. Naming it
+// changed its change time: the status is taken again from the name when the name still leads to
+// this file; else another writer took the name at once, and the stamp will not match it.
+TFileStamp StampAfterNaming(const QByteArray& target, struct stat written, const QByteArray& bytes)
+{
+    struct stat now {};
+    if (::stat(target.constData(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
+        written = now;
+    return StampOf(written, bytes);
+}
+
 } // namespace
 
 EFileError::EFileError(TErrorCode code, const QString& path, TFileProblem problem,
@@ -321,21 +332,19 @@ TFileStamp ReplaceFileBytes(const QString& path, const QByteArray& bytes, TFileA
         ThrowUnwritable(path, WriteProblemOf(error));
     file.Kept();
     SyncFolder(FolderOf(target));
-    // The rename changed the file's change time; the status is taken again, from the name, when the
-    // name still leads to this file.
-    struct stat now {};
-    if (::stat(target.constData(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
-        written = now;
-    return StampOf(written, bytes);
+    return StampAfterNaming(target, written, bytes);
 }
 
-bool CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access)
+std::optional<TFileStamp> CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access)
 {
     const QByteArray target = QFile::encodeName(path);
     TNewFile file(target, access);
     if (file.Descriptor() < 0)
         ThrowUnwritable(path, WriteProblemOf(errno));
     int error = WriteAndSync(file.Descriptor(), bytes);
+    struct stat written {};
+    if (error == 0 && ::fstat(file.Descriptor(), &written) != 0)
+        error = errno;
     if (error == 0)
         error = file.Close();
     // link() refuses a name already taken, so a file that appeared meanwhile is never replaced.
@@ -346,9 +355,10 @@ bool CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess a
         error = errno;
     if (error != 0)
         ThrowUnwritable(path, WriteProblemOf(error));
-    if (created)
-        SyncFolder(FolderOf(target));
-    return created;
+    if (!created)
+        return std::nullopt;
+    SyncFolder(FolderOf(target));
+    return StampAfterNaming(target, written, bytes);
 }
 
 namespace {

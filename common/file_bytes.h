@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace velmo {
 
 // A file that cannot be read or written: TErrorCode::FileUnreadable or FileUnwritable, with the
@@ -44,10 +46,11 @@ QByteArray ReadFileBytes(const QString& path, TFileStamp& stamp, int maxMegabyte
 TFileStamp ReplaceFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access = TFileAccess::Shared);
 
 // Creates the file with the bytes, whole or not at all: they are written to a new file beside it,
-// synced and linked to the name only if nothing holds that name yet. False, and nothing written,
-// when the name is taken (a file, a folder or a link, even one that leads nowhere). Throws
-// EFileError (FileUnwritable).
-bool CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access = TFileAccess::Shared);
+// synced and linked to the name only if nothing holds that name yet. Returns the stamp of what was
+// written; nothing, and nothing written, when the name is taken (a file, a folder or a link, even
+// one that leads nowhere). Throws EFileError (FileUnwritable).
+std::optional<TFileStamp> CreateFileBytes(const QString& path, const QByteArray& bytes,
+                                          TFileAccess access = TFileAccess::Shared);
 
 // The new files that saves (ReplaceFileBytes, CreateFileBytes) left in the folder when their
 // writer was killed or crashed: a file of that naming only, which no living writer holds, is
