@@ -4,6 +4,8 @@
 #include "agenda/agenda_storage.h"
 #include "common/file_stamp.h"
 
+#include <QSet>
+
 namespace velmo {
 namespace {
 
@@ -57,6 +59,27 @@ bool ChangedFrom(const TAgendaBase& base, const TAgendaContent& side, const QStr
     const auto seen = base.constFind(key);
     return seen == base.cend() || text == side.Texts.cend() || text->Source.isEmpty() ||
            ContentHash(text->Source) != *seen;
+}
+
+// An occurrence changed alone whose series one side deleted while the other changed it: kept as an
+// appointment of its own, as a conflict's copy is, rather than naming a series that is gone.
+void KeepOrphansAlone(TAgendaMerge& merge)
+{
+    QSet<QString> series;
+    for (const TAppointment& item : merge.Content.Appointments)
+        if (!item.IsOverride())
+            series.insert(item.Uid);
+    for (TAppointment& item : merge.Content.Appointments) {
+        if (!item.IsOverride() || series.contains(item.Uid))
+            continue;
+        const QString key = AppointmentKey(item);
+        const TAppointmentText text = merge.Content.Texts.take(key);
+        item = ConflictCopy(item);
+        if (!text.CarriedLines.isEmpty())
+            merge.Content.Texts.insert(AppointmentKey(item), TAppointmentText{QByteArray(), text.CarriedLines});
+        merge.Copies.append(item.Caption);
+        merge.OursKept = true;
+    }
 }
 
 } // namespace
@@ -129,6 +152,7 @@ TAgendaMerge MergeAgendas(const TAgendaContent& ours, const TAgendaBase& base, c
         merge.OursKept = true;
     }
     merged.AddCopies();
+    KeepOrphansAlone(merge);
     return merge;
 }
 

@@ -23,7 +23,9 @@ struct TAgendaMerge {
 // only here, ours; changed on both sides, the winner of OursWins with a ConflictCopy of the other
 // (none when both made the same appointment); added on either side, kept; deleted on one side and
 // unchanged on the other, deleted; deleted on one side and changed on the other, the changed one.
-// Theirs first in their order, then ours, then the copies; the parts kept are theirs.
+// Theirs first in their order, then ours, then the copies; the parts kept are theirs. An occurrence
+// changed alone whose series is no longer there is kept as an appointment of its own, among the
+// copies.
 // An appointment of ours is unchanged when its text holds the source whose hash is in the base;
 // one of theirs when its text's source has the base's hash.
 TAgendaMerge MergeAgendas(const TAgendaContent& ours, const TAgendaBase& base, const TAgendaContent& theirs);

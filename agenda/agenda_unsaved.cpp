@@ -27,6 +27,30 @@ QByteArray BaseHashIn(const QByteArray& source)
     return QByteArray();
 }
 
+// The calendars of a text that holds several one after the other, each from its BEGIN line.
+QList<QByteArray> CalendarsOf(const QByteArray& text)
+{
+    static const QByteArray begin = "BEGIN:VCALENDAR";
+    QList<qsizetype> starts;
+    for (qsizetype at = text.indexOf(begin); at >= 0; at = text.indexOf(begin, at + begin.size()))
+        if (at == 0 || text[at - 1] == '\n')
+            starts.append(at);
+    QList<QByteArray> calendars;
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        calendars.append(text.mid(starts[i], i + 1 < starts.size() ? starts[i + 1] - starts[i] : -1));
+    return calendars;
+}
+
+// A removed appointment of RemovedAppointments: its key and the hash of the text it had.
+std::pair<QString, QByteArray> RemovedEntry(const QString& entry)
+{
+    const qsizetype cut = entry.lastIndexOf(u'\t');
+    const QByteArray hash = QByteArray::fromHex(entry.mid(cut + 1).toLatin1());
+    if (cut < 0 || hash.size() != ContentHash({}).size())
+        return {entry, QByteArray()};
+    return {entry.left(cut), hash};
+}
+
 } // namespace
 
 QByteArray UnsavedAppointmentsText(const TAgendaContent& content, const TAgendaBase& base)
@@ -41,7 +65,7 @@ QByteArray UnsavedAppointmentsText(const TAgendaContent& content, const TAgendaB
         if (seen != base.cend())
             unsaved.Texts.insert(key, {QByteArray(), {QByteArray(BasePropertyName) + ':' + seen->toHex() + "\r\n"}});
     }
-    return unsaved.Appointments.isEmpty() ? QByteArray() : WriteICalendarContent(unsaved).Text;
+    return unsaved.Appointments.isEmpty() ? QByteArray() : WriteICalendarContent(unsaved, &content).Text;
 }
 
 QStringList RemovedAppointments(const TAgendaBase& base, const TAgendaContent& content)
@@ -52,66 +76,63 @@ QStringList RemovedAppointments(const TAgendaBase& base, const TAgendaContent& c
     QStringList removed;
     for (auto seen = base.cbegin(); seen != base.cend(); ++seen)
         if (!held.contains(seen.key()))
-            removed.append(seen.key());
+            removed.append(seen.key() + u'\t' + QString::fromLatin1(seen->toHex()));
     std::sort(removed.begin(), removed.end());
     return removed;
 }
 
 QList<TUnsavedAppointment> ReadUnsavedAppointments(const QByteArray& text, const QTimeZone& zone)
 {
-    const TAgendaContent content = ReadICalendarContent(text, zone);
     QList<TUnsavedAppointment> unsaved;
-    for (const TAppointment& item : content.Appointments)
-        unsaved.append({item, BaseHashIn(content.Texts.value(AppointmentKey(item)).Source)});
+    QHash<QString, qsizetype> index;
+    for (const QByteArray& calendar : CalendarsOf(text)) {
+        const TAgendaContent content = ReadICalendarContent(calendar, zone);
+        for (const TAppointment& item : content.Appointments) {
+            const QString key = AppointmentKey(item);
+            const TAppointmentText text = content.Texts.value(key);
+            const TUnsavedAppointment one{item, BaseHashIn(text.Source), text.CarriedLines};
+            const auto earlier = index.constFind(key);
+            if (earlier != index.cend()) {
+                unsaved[*earlier] = one;
+                continue;
+            }
+            index.insert(key, unsaved.size());
+            unsaved.append(one);
+        }
+    }
     return unsaved;
 }
 
 TAgendaMerge RestoreAppointments(const TAgendaContent& agenda, const QList<TUnsavedAppointment>& changed,
                                  const QStringList& removed)
 {
-    TAgendaMerge merge;
-    TAgendaContent& content = merge.Content;
-    content = agenda;
-    const QSet<QString> gone(removed.cbegin(), removed.cend());
-    const qsizetype before = content.Appointments.size();
-    content.Appointments.removeIf([&](const TAppointment& item) { return gone.contains(AppointmentKey(item)); });
-    merge.Removed = int(before - content.Appointments.size());
-    for (const QString& key : removed)
-        content.Texts.remove(key);
-
-    QList<TAppointment> copies;
+    TAgendaContent ours = agenda;
+    TAgendaBase base;
+    QSet<QString> gone;
+    for (const QString& entry : removed) {
+        const auto [key, hash] = RemovedEntry(entry);
+        gone.insert(key);
+        if (!hash.isEmpty())
+            base.insert(key, hash);
+    }
+    ours.Appointments.removeIf([&](const TAppointment& item) { return gone.contains(AppointmentKey(item)); });
     QHash<QString, qsizetype> index;
-    for (qsizetype i = 0; i < content.Appointments.size(); ++i)
-        index.insert(AppointmentKey(content.Appointments[i]), i);
-    for (const auto& [item, baseHash] : changed) {
+    for (qsizetype i = 0; i < ours.Appointments.size(); ++i)
+        index.insert(AppointmentKey(ours.Appointments[i]), i);
+    for (const auto& [item, baseHash, carried] : changed) {
         const QString key = AppointmentKey(item);
+        if (!baseHash.isEmpty())
+            base.insert(key, baseHash);
         const auto there = index.constFind(key);
-        if (there == index.cend()) {
-            index.insert(key, content.Appointments.size());
-            content.Appointments.append(item);
-            ++merge.Taken;
-            continue;
+        if (there != index.cend()) {
+            ours.Appointments[*there] = item;
+        } else {
+            index.insert(key, ours.Appointments.size());
+            ours.Appointments.append(item);
         }
-        TAppointment& stored = content.Appointments[*there];
-        if (SameContent(item, stored))
-            continue;
-        TAppointmentText& text = content.Texts[key];
-        const bool storedAsSeen = !baseHash.isEmpty() && !text.Source.isEmpty() && ContentHash(text.Source) == baseHash;
-        const bool changedWins = storedAsSeen || OursWins(item, stored);
-        if (!storedAsSeen)
-            copies.append(ConflictCopy(changedWins ? stored : item));
-        if (changedWins) {
-            stored = item;
-            text.Source.clear();
-            ++merge.Taken;
-        }
+        ours.Texts.insert(key, TAppointmentText{QByteArray(), carried});
     }
-    for (const TAppointment& copy : copies) {
-        content.Appointments.append(copy);
-        merge.Copies.append(copy.Caption);
-    }
-    merge.OursKept = merge.Removed > 0 || merge.Taken > 0 || !merge.Copies.isEmpty();
-    return merge;
+    return MergeAgendas(ours, base, agenda);
 }
 
 } // namespace velmo

@@ -25,7 +25,9 @@ struct TICalendarText {
 // that source, any other anew with the lines its text carries. After our VERSION, PRODID and
 // CALSCALE come the calendar's own lines kept, the VTIMEZONEs written anew, then those kept whose
 // TZID is not among them (each TZID once), the appointments, and the blocks kept, in their order.
-TICalendarText WriteICalendarContent(const TAgendaContent& content);
+// An overridden occurrence's RECURRENCE-ID follows its series (a date for an all-day series),
+// taken from `agenda` when the content holds only some of its appointments.
+TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgendaContent* agenda = nullptr);
 
 // The agenda of a calendar text, read in parts: the text may hold several VCALENDARs, CR LF or LF
 // line ends and a BOM. Each VEVENT is read alone, with the VTIMEZONEs of its calendar; its exact

@@ -115,11 +115,11 @@ QByteArray WithCarriedLines(icalcomponent* event, const QList<QByteArray>& carri
 
 } // namespace
 
-TICalendarText WriteICalendarContent(const TAgendaContent& content)
+TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgendaContent* agenda)
 {
     const QList<TAppointment>& appointments = content.Appointments;
     QHash<QString, bool> seriesAllDay;
-    for (const TAppointment& item : appointments)
+    for (const TAppointment& item : (agenda ? agenda : &content)->Appointments)
         if (!item.IsOverride())
             seriesAllDay.insert(item.Uid, item.AllDay);
     const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
@@ -144,6 +144,8 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content)
         zones.Reach(item->Start);
         zones.Reach(item->RecurrenceId);
     }
+    for (const TKeptZone& zone : content.Kept.Zones)
+        zones.KeepWhole(zone.Tzid);
 
     QByteArray& text = written.Text;
     text = CalendarStart;

@@ -84,9 +84,11 @@ std::vector<TICalComponent> TICalZoneWriter::TimeZones() const
         icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(use.Zone));
         if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
             icalproperty_set_tzid(tzid, id.constData());
-        const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
-        icaltimezone_truncate_vtimezone(vtimezone, UtcICalTime(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
-                                        icaltime_null_time(), 0);
+        if (!whole_.contains(id)) {
+            const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
+            icaltimezone_truncate_vtimezone(vtimezone, UtcICalTime(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
+                                            icaltime_null_time(), 0);
+        }
         vtimezones.emplace_back(vtimezone);
     }
     return vtimezones;

@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <libical/ical.h>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace velmo {
@@ -28,6 +29,9 @@ public:
     // A zone already named by a property is written from the year of that time on too (a time
     // written outside the properties, in an event kept as it was).
     void Reach(const QDateTime& time);
+    // A zone that times written outside this writer name too (parts of the file kept as they were,
+    // whose own VTIMEZONE this writer's replaces): it is written whole, never cut.
+    void KeepWhole(const QByteArray& id) { whole_.insert(id); }
     // One VTIMEZONE for each zone that the properties named, in the order of their first use, each
     // cut to the observances from the start of the year of the earliest time written in it on.
     std::vector<TICalComponent> TimeZones() const;
@@ -38,6 +42,7 @@ private:
         QDateTime Earliest;
     };
     std::map<QByteArray, TUse> uses_;
+    std::set<QByteArray> whole_;
     std::vector<QByteArray> order_;
 };
 

@@ -68,7 +68,8 @@ void AgendaPage::TellUnreadOnce(const QString& notice, const QList<QByteArray>& 
     QByteArray told;
     if (!notice.isEmpty()) {
         for (const QByteArray& block : kept)
-            told += block;
+            if (block.left(12).toUpper() == "BEGIN:VEVENT")
+                told += block;
         told = ContentHash(notice.toUtf8() + told).toHex().left(16);
     }
     if (state_.Settings->GetS(key, QString()) == QString::fromLatin1(told))

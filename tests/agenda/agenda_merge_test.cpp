@@ -124,16 +124,25 @@ TEST(AgendaMerge, TheLoserIsKeptAsACopyOfItsOwn)
     theirs.Location = QStringLiteral("Salle 2");
     theirs.Sequence = 4;
 
+    // The series, as both sides still have it.
+    TAppointment series = Item(QStringLiteral("s@velmo"), QStringLiteral("Réunion"));
+    series.Recurrence.Kind = TRecurrenceKind::Weekly;
+
     TAgendaContent oursContent, theirsContent;
+    Put(oursContent, series, true);
     Put(oursContent, ours, false);
+    Put(theirsContent, series, true);
     Put(theirsContent, theirs, true);
     theirsContent.Kept.Blocks = {"BEGIN:VTODO\r\nEND:VTODO\r\n"};
-    const TAgendaMerge merge =
-        MergeAgendas(oursContent, {{AppointmentKey(base), ContentHash(SourceOf(base))}}, theirsContent);
+    const TAgendaMerge merge = MergeAgendas(oursContent,
+                                            {{AppointmentKey(series), ContentHash(SourceOf(series))},
+                                             {AppointmentKey(base), ContentHash(SourceOf(base))}},
+                                            theirsContent);
 
-    ASSERT_EQ(merge.Content.Appointments.size(), 2);
-    const TAppointment& winner = merge.Content.Appointments[0];
-    const TAppointment& copy = merge.Content.Appointments[1];
+    ASSERT_EQ(merge.Content.Appointments.size(), 3);
+    EXPECT_EQ(merge.Content.Appointments[0], series);
+    const TAppointment& winner = merge.Content.Appointments[1];
+    const TAppointment& copy = merge.Content.Appointments[2];
     EXPECT_EQ(winner, theirs);
     EXPECT_EQ(merge.Content.Texts.value(AppointmentKey(theirs)).Source, SourceOf(theirs));
     EXPECT_EQ(copy.Caption, QStringLiteral("Réunion (conflit)"));
@@ -145,6 +154,37 @@ TEST(AgendaMerge, TheLoserIsKeptAsACopyOfItsOwn)
     EXPECT_TRUE(merge.Content.Texts.value(AppointmentKey(copy)).Source.isEmpty());
     EXPECT_EQ(merge.Copies, QStringList{"Réunion (conflit)"});
     EXPECT_EQ(merge.Content.Kept.Blocks, theirsContent.Kept.Blocks);
+}
+
+// The series deleted here while one of its occurrences changed there: that occurrence is kept as an
+// appointment of its own, not as an occurrence of a series that is gone.
+TEST(AgendaMerge, AnOccurrenceWhoseSeriesIsGoneStandsAlone)
+{
+    TAppointment series = Item(QStringLiteral("s@velmo"), QStringLiteral("Cours"));
+    series.Recurrence.Kind = TRecurrenceKind::Weekly;
+    TAppointment occurrence = Item(QStringLiteral("s@velmo"), QStringLiteral("Cours"));
+    occurrence.RecurrenceId = occurrence.Start.addDays(7);
+    occurrence.Start = occurrence.RecurrenceId.addSecs(1800);
+    occurrence.End = occurrence.Start.addSecs(3600);
+    TAppointment moved = occurrence;
+    moved.Location = QStringLiteral("Gymnase");
+
+    TAgendaContent theirs;
+    Put(theirs, series, true);
+    Put(theirs, moved, true);
+    const TAgendaMerge merge = MergeAgendas({},
+                                            {{AppointmentKey(series), ContentHash(SourceOf(series))},
+                                             {AppointmentKey(occurrence), ContentHash(SourceOf(occurrence))}},
+                                            theirs);
+    ASSERT_EQ(merge.Content.Appointments.size(), 1);
+    const TAppointment& alone = merge.Content.Appointments[0];
+    EXPECT_FALSE(alone.IsOverride());
+    EXPECT_NE(alone.Uid, series.Uid);
+    EXPECT_EQ(alone.Caption, QStringLiteral("Cours (conflit)"));
+    EXPECT_EQ(alone.Location, QStringLiteral("Gymnase"));
+    EXPECT_EQ(alone.Start, moved.Start);
+    EXPECT_EQ(merge.Copies, QStringList{"Cours (conflit)"});
+    EXPECT_TRUE(merge.OursKept);
 }
 
 } // namespace

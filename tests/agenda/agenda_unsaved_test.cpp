@@ -37,7 +37,8 @@ TEST(AgendaUnsaved, WhatTheFileDoesNotHoldIsKeptAndReadBack)
                            {AppointmentKey(before), ContentHash(SourceOf(before))},
                            {AppointmentKey(removed), ContentHash(SourceOf(removed))}};
 
-    EXPECT_EQ(RemovedAppointments(base, agenda), QStringList{"removed@velmo\t"});
+    EXPECT_EQ(RemovedAppointments(base, agenda),
+              QStringList{"removed@velmo\t\t" + QString::fromLatin1(ContentHash(SourceOf(removed)).toHex())});
     const QList<TUnsavedAppointment> unsaved = ReadUnsavedAppointments(UnsavedAppointmentsText(agenda, base), Paris);
     ASSERT_EQ(unsaved.size(), 2);
     EXPECT_EQ(unsaved[0].Appointment, changed);
@@ -45,9 +46,40 @@ TEST(AgendaUnsaved, WhatTheFileDoesNotHoldIsKeptAndReadBack)
     EXPECT_EQ(unsaved[1].Appointment, added);
     EXPECT_TRUE(unsaved[1].BaseHash.isEmpty());
 
+    // Two sessions that could not save, one after the other: the later version is the one.
+    TAppointment changedAgain = changed;
+    changedAgain.Caption = QStringLiteral("changé encore");
+    TAgendaContent later = agenda;
+    later.Appointments[1] = changedAgain;
+    const QList<TUnsavedAppointment> both =
+        ReadUnsavedAppointments(UnsavedAppointmentsText(agenda, base) + UnsavedAppointmentsText(later, base), Paris);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].Appointment, changedAgain);
+    EXPECT_EQ(both[1].Appointment, added);
+
     agenda.Texts.insert(AppointmentKey(changed), {SourceOf(changed), {}});
     agenda.Texts.insert(AppointmentKey(added), {SourceOf(added), {}});
     EXPECT_TRUE(UnsavedAppointmentsText(agenda, base).isEmpty()) << "all of it is in the file";
+}
+
+// An occurrence of a series with times made an all-day one: kept, it still names the occurrence
+// by the series' own kind of time, so that it comes back in its place.
+TEST(AgendaUnsaved, AnOccurrenceChangedAloneKeepsItsName)
+{
+    TAppointment series = Item(QStringLiteral("series"), QStringLiteral("cours"));
+    series.Recurrence.Kind = TRecurrenceKind::Weekly;
+    TAppointment occurrence = series;
+    occurrence.Recurrence = TRecurrence();
+    occurrence.RecurrenceId = series.Start.addDays(7);
+    occurrence.AllDay = true;
+    occurrence.Start = QDateTime(occurrence.RecurrenceId.date(), QTime(0, 0), Paris);
+    occurrence.End = occurrence.Start.addDays(1);
+    TAgendaContent agenda;
+    agenda.Appointments = {series, occurrence};
+    agenda.Texts.insert(AppointmentKey(series), {SourceOf(series), {}});
+    const QList<TUnsavedAppointment> unsaved = ReadUnsavedAppointments(UnsavedAppointmentsText(agenda, {}), Paris);
+    ASSERT_EQ(unsaved.size(), 1);
+    EXPECT_EQ(AppointmentKey(unsaved[0].Appointment), AppointmentKey(occurrence));
 }
 
 TEST(AgendaUnsaved, PutBackOntoTheAgenda)
@@ -73,19 +105,27 @@ TEST(AgendaUnsaved, PutBackOntoTheAgenda)
     sameAgain.Sequence = 2; // another revision of the same content changes nothing
     // The file still holds the text "seen" was changed from; "older" and "newer" changed there since.
     const QList<TUnsavedAppointment> changed{
-        {sameAgain, ContentHash(SourceOf(same))},
-        {revised(seen, "vu changé"), ContentHash(SourceOf(seen))},
-        {revised(older, "ancien changé"), ContentHash("un autre texte")},
-        {revised(newer, "récent changé"), ContentHash("un autre texte")},
-        {Item(QStringLiteral("added"), QStringLiteral("ajouté")), QByteArray()},
+        {sameAgain, ContentHash(SourceOf(same)), {}},
+        {revised(seen, "vu changé"), ContentHash(SourceOf(seen)), {}},
+        {revised(older, "ancien changé"), ContentHash("un autre texte"), {}},
+        {revised(newer, "récent changé"), ContentHash("un autre texte"), {}},
+        {Item(QStringLiteral("added"), QStringLiteral("ajouté")), QByteArray(), {}},
     };
+    // "gone" was removed from the text the file still holds; "moved" from one it no longer holds.
+    const auto removal = [](const TAppointment& item, const QByteArray& text) {
+        return AppointmentKey(item) + u'\t' + QString::fromLatin1(ContentHash(text).toHex());
+    };
+    const TAppointment moved = Item(QStringLiteral("moved"), QStringLiteral("déplacé ailleurs"));
+    agenda.Appointments.append(moved);
+    agenda.Texts.insert(AppointmentKey(moved), {SourceOf(moved), {}});
 
-    const TAgendaMerge restored =
-        RestoreAppointments(agenda, changed, {AppointmentKey(gone), AppointmentKey(QStringLiteral("absent"), QDateTime())});
-    EXPECT_EQ(Captions(restored.Content), (QStringList{"ajouté", "ancien (conflit)", "ancien changé", "gardé", "pareil",
-                                                        "récent changé (conflit)", "récent sur le disque", "vu changé"}));
-    EXPECT_EQ(restored.Removed, 1);
-    EXPECT_EQ(restored.Taken, 3);
+    const TAgendaMerge restored = RestoreAppointments(
+        agenda, changed,
+        {removal(gone, SourceOf(gone)), removal(moved, "un autre texte"),
+         removal(Item(QStringLiteral("absent"), QString()), "x")});
+    EXPECT_EQ(Captions(restored.Content), (QStringList{"ajouté", "ancien (conflit)", "ancien changé", "déplacé ailleurs",
+                                                        "gardé", "pareil", "récent changé (conflit)",
+                                                        "récent sur le disque", "vu changé"}));
     EXPECT_EQ(restored.Copies, (QStringList{"ancien (conflit)", "récent changé (conflit)"}));
     EXPECT_FALSE(restored.Content.Texts.contains(AppointmentKey(gone)));
     EXPECT_TRUE(restored.Content.Texts.value(AppointmentKey(seen)).Source.isEmpty()) << "to be written anew";

@@ -156,6 +156,24 @@ TEST(ICalendarKept, TheZonesOfTheEventsKeptStayOnceEach)
     EXPECT_EQ(reread[0].Start, keptStart);
 }
 
+// A task kept as it was may name a zone at a time long before the appointments: the writer's own
+// VTIMEZONE, which replaces the file's, is then written whole, not cut to the appointments' years.
+TEST(ICalendarKept, AZoneTheKeptPartsNameIsWrittenWhole)
+{
+    const QByteArray paris = "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray task = "BEGIN:VTODO\r\nUID:t\r\nDUE;TZID=Europe/Paris:20100110T120000\r\nEND:VTODO\r\n";
+    const QByteArray changed = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;TZID=Europe/Paris:20260110T120000\r\nEND:VEVENT\r\n";
+    TAgendaContent content = ReadICalendarContent(Calendar(paris + task + changed), Paris);
+    content.Texts[QStringLiteral("c\t")].Source.clear();
+    const QByteArray written = WriteICalendarContent(content).Text;
+    const qsizetype zone = written.indexOf("TZID:Europe/Paris\r\n");
+    const QByteArray observances = written.mid(zone, written.indexOf("END:VTIMEZONE", zone) - zone);
+    // The summer time of 2010 is among them: the zone reaches back before the appointment's year.
+    EXPECT_TRUE(observances.contains("DTSTART:19") || observances.contains("DTSTART:200")) << observances.constData();
+    EXPECT_TRUE(written.contains(task));
+}
+
 TEST(ICalendarKept, TheRevisionComesBack)
 {
     TAppointment item;

@@ -311,7 +311,8 @@ TEST_F(AgendaPageFileTest, WhatASessionCannotWriteComesBackInTheNext)
         EXPECT_EQ(Captions(ReadICalendar(copy.AgendaChanged, tab.Storage().Zone())),
                   (QStringList{"Dentiste (déplacé)", "Neuf"}))
             << f.what;
-        EXPECT_EQ(copy.AgendaRemoved, QStringList{"garage@velmo\t"}) << f.what;
+        ASSERT_EQ(copy.AgendaRemoved.size(), 1) << f.what;
+        EXPECT_TRUE(copy.AgendaRemoved[0].startsWith(QStringLiteral("garage@velmo\t\t"))) << f.what;
         EXPECT_EQ(AgendaPage::RecoveredAppointmentCount(copy), 3) << f.what;
         page.reset();
         locked.reset();
