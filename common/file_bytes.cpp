@@ -25,7 +25,7 @@ constexpr qint64 ReadChunk = 64 * 1024;
 constexpr int MaxLinkDepth = 40;
 constexpr int NewFileAttempts = 100;
 // A new file that no writer holds and that was last written this long ago was left by a writer
-// that is gone: a writer holds its file from the moment it is created.
+// that is gone: a writer locks its file just after creating it, and this covers that moment.
 constexpr qint64 AbandonedAfterSeconds = 10;
 
 // A descriptor closed when it goes out of scope, where a failure to close no longer matters.

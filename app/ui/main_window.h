@@ -161,6 +161,8 @@ private:
     std::unique_ptr<TFormAlarm> alarmWindow_;
     bool starting_ = true;
     bool checkingOutside_ = false;
+    bool committing_ = false;        // the session manager asks for the data: no box may wait
+    bool ownsRecoveryCopy_ = false;  // the recovery copy in the folder is this session's own
     QString settingsFailure_; // said at the end of the start
 };
 

@@ -10,6 +10,7 @@
 #include "contacts/ui/contacts_page.h"
 #include "events/ui/celebrations_page.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QThread>
@@ -34,16 +35,21 @@ void TFormMain::ReportSettingsFailure(const std::exception& error)
     const QString message = QStringLiteral("Les paramètres ne peuvent pas être enregistrés : %1\nVelmo continue avec "
                                            "eux et les enregistrera dès que possible.")
                                 .arg(ErrorText(error));
-    // During the start the steps go on with the values read; the message waits for their end.
+    // During the start the steps go on with the values read; the message waits for their end. While
+    // the session's data are asked for, no box may wait.
     if (starting_)
         settingsFailure_ = message;
+    else if (committing_)
+        std::cerr << "Velmo : " << message.toStdString() << '\n';
     else
         MsgBox(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void TFormMain::CheckOutsideChanges()
 {
-    if (!state_.Settings || checkingOutside_ || InteractionEnded())
+    // Inside a box or a dialog, the code that opened it is not done: the next time in front will do.
+    if (!state_.Settings || checkingOutside_ || InteractionEnded() || QApplication::activeModalWidget() ||
+        QThread::currentThread()->loopLevel() > 1)
         return;
     const TFlagGuard checking(checkingOutside_);
     state_.Settings->Refresh();
@@ -74,7 +80,7 @@ void TFormMain::EndSession()
     SaveWithoutAsking(unsaved);
     KeepUnsaved(unsaved, false);
     // Inside a dialog's loop, the code that opened it would go on with a window whose data are
-    // gone: everything is on the disk, the process ends here.
+    // gone: what could be saved is on the disk, the rest in the recovery copy; the process ends here.
     if (QThread::currentThread()->loopLevel() > 1) {
         std::cerr.flush();
         ::_exit(0);
@@ -87,6 +93,7 @@ void TFormMain::CommitData()
 {
     if (!state_.Settings)
         return;
+    const TFlagGuard committing(committing_);
     TRecoveryCopy unsaved;
     SaveWithoutAsking(unsaved);
     KeepUnsaved(unsaved, false);
@@ -96,16 +103,31 @@ void TFormMain::CommitData()
 
 void TFormMain::KeepUnsaved(TRecoveryCopy& copy, bool tellUser)
 {
-    if (copy.IsEmpty() || state_.ReadOnly())
+    if (state_.ReadOnly())
         return;
-    copy.Written = QDateTime::currentDateTimeUtc();
     const QString path = RecoveryCopyPath(state_.ProgramFolder);
+    // A copy this session wrote is out of date once all is saved, and replaced by a later one.
+    if (copy.IsEmpty()) {
+        if (ownsRecoveryCopy_)
+            QFile::remove(path);
+        ownsRecoveryCopy_ = false;
+        return;
+    }
+    copy.Written = QDateTime::currentDateTimeUtc();
     QString problem;
     try {
-        // An earlier copy not yet restored stays in it, before this one.
-        if (const std::optional<TRecoveryCopy> earlier = ReadRecoveryCopy(path))
-            copy = CombinedRecoveryCopies(*earlier, copy);
+        // An earlier session's copy not yet restored stays in it, before this one; one that cannot be
+        // read is set aside, kept, so that this one can be written.
+        if (!ownsRecoveryCopy_) {
+            try {
+                if (const std::optional<TRecoveryCopy> earlier = ReadRecoveryCopy(path))
+                    copy = CombinedRecoveryCopies(*earlier, copy);
+            } catch (const std::exception&) {
+                SetRecoveryCopyAside(path);
+            }
+        }
         WriteRecoveryCopy(path, copy);
+        ownsRecoveryCopy_ = true;
     } catch (const std::exception& error) {
         problem = ErrorText(error);
     }
@@ -158,8 +180,10 @@ void TFormMain::OfferRecovery()
         }
         if (!copy->Settings.isEmpty())
             LoadIni();
-        const bool restored = Panel0->RestoreRecovery(*copy) && Panel3->RestoreRecovery(*copy) &&
-                              state_.Settings->PendingLines().isEmpty();
+        // Each part is put back, whatever became of the others.
+        const bool contacts = Panel0->RestoreRecovery(*copy);
+        const bool agenda = Panel3->RestoreRecovery(*copy);
+        const bool restored = contacts && agenda && state_.Settings->PendingLines().isEmpty();
         if (restored)
             QFile::remove(path);
         else

@@ -12,7 +12,7 @@ QString ReadOnlyReason(TFolderClaim claim, const QString& holderHost, qint64 hol
     if (claim == TFolderClaim::Unlockable)
         return QStringLiteral("Le dossier « %1 » ne peut pas être écrit. ").arg(QDir::toNativeSeparators(folder)) +
                nothingSaved;
-    if (holderHost != QSysInfo::machineHostName())
+    if (!holderHost.isEmpty() && holderHost != QSysInfo::machineHostName())
         return QStringLiteral("Velmo est déjà ouvert sur ce dossier, sur la machine « %1 ». ").arg(holderHost) +
                nothingSaved;
     return QStringLiteral("Velmo est déjà ouvert sur ce dossier (processus %1) mais ne répond pas. ").arg(holderPid) +

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QSessionManager>
 
-#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -26,7 +25,7 @@ namespace {
 // How long a second start waits for the window that holds the folder to answer.
 constexpr int HandOverWaitMs = 5000;
 // The session's end saves within this time, or the program ends without finishing.
-constexpr std::chrono::milliseconds EndDeadline(4500);
+constexpr unsigned EndDeadlineSeconds = 4;
 
 // velmo [--folder DIR], from the arguments Qt left: the folder chosen, before anything is created;
 // refuses a bad command line (RefuseCommandLine).
@@ -49,8 +48,8 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
     // main window closes or "Quitter" is chosen.
     app.setQuitOnLastWindowClosed(false);
     // The end of the session never waits for a click, even before the window exists.
+    TTerminationSignals::SetDeadline(EndDeadlineSeconds);
     TSessionEnd sessionEnd;
-    sessionEnd.SetDeadline(EndDeadline);
     std::unique_ptr<TFormMain> mainWindow;
 
     TProgramFolder folder;
@@ -72,6 +71,9 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
         if (claim == TFolderClaim::Owner) {
             PrepareProgramFolder(folder, places);
             RemoveAbandonedSaves(folder.Path);
+            if (!instance->Listening())
+                std::cerr << "Velmo : une seconde fenêtre ouverte sur ce dossier ne pourra pas ramener celle-ci au "
+                             "premier plan (pas de dossier d'exécution de l'utilisateur).\n";
         } else {
             readOnly = ReadOnlyReason(claim, instance->HolderHost(), instance->HolderPid(), folder.Path);
         }
@@ -82,6 +84,8 @@ int RunWindow(int argc, char** argv, const TFolderPlaces& places)
     app.setWindowIcon(VelmoIcon());
     QObject::connect(mainWindow.get(), &TFormMain::QuitPosted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(instance.get(), &TFolderInstance::RaiseRequested, mainWindow.get(), &TFormMain::Agrandir1Click);
+    // Once the window is done with the folder, a new start may take it.
+    QObject::connect(mainWindow.get(), &TFormMain::QuitPosted, &app, [&instance] { instance.reset(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, mainWindow.get(),
                      [window = mainWindow.get()](QSessionManager&) { window->CommitData(); });
     sessionEnd.SetWindow(mainWindow.get());

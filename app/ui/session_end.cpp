@@ -5,9 +5,6 @@
 
 #include <QTimer>
 
-#include <thread>
-#include <unistd.h>
-
 namespace velmo {
 
 TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent)
@@ -27,23 +24,10 @@ void TSessionEnd::Request()
     if (requested_)
         return;
     requested_ = true;
-    StartDeadline();
     // The boxes open now close, and no later one waits: the loops they run return to their callers.
     EndInteraction();
     if (window_)
         QTimer::singleShot(0, window_, &TFormMain::EndSession);
-}
-
-void TSessionEnd::StartDeadline() const
-{
-    if (deadline_.count() <= 0)
-        return;
-    std::thread([deadline = deadline_] {
-        std::this_thread::sleep_for(deadline);
-        static const char message[] = "Velmo : fin forcée, l'enregistrement n'a pas abouti à temps.\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
-        ::_exit(1);
-    }).detach();
 }
 
 } // namespace velmo

@@ -2,13 +2,12 @@
 // The end of the session as the system asks for it: a termination signal (SIGTERM when the session
 // ends, SIGINT, SIGHUP) never waits for a click. Every box and dialog closes, the window saves what
 // waits without asking (TFormMain::EndSession) and the program ends; a request that comes before
-// the window exists waits for it. A second signal of the same kind ends the program at once.
+// the window exists waits for it. A second signal of the same kind ends the program at once, and
+// TTerminationSignals::SetDeadline bounds the time it takes.
 #include "app/ui/termination_signals.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <chrono>
 
 namespace velmo {
 
@@ -19,20 +18,15 @@ class TSessionEnd : public QObject {
 public:
     explicit TSessionEnd(QObject* parent = nullptr);
 
-    // After a request, the program ends after this long even when the saves have not finished (a
-    // folder on a network that no longer answers). Zero, the default, sets no such limit.
-    void SetDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
     // The window that ends the session; once it is given, a request that came before reaches it.
     void SetWindow(TFormMain* window);
     bool Requested() const { return requested_; }
 
 private:
     void Request();
-    void StartDeadline() const;
 
     TTerminationSignals signals_;
     QPointer<TFormMain> window_;
-    std::chrono::milliseconds deadline_{0};
     bool requested_ = false;
 };
 

@@ -11,13 +11,14 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
 
 const QByteArray RaiseRequest = "raise\n";
 const QByteArray RaiseAnswer = "ok\n";
-constexpr int AnswerWaitMs = 2000;
 constexpr int RetryMs = 100;
 
 } // namespace
@@ -37,32 +38,45 @@ QString TFolderInstance::SocketPath(const QString& folder)
     const QByteArray hash = QCryptographicHash::hash((real.isEmpty() ? folder : real).toUtf8(), QCryptographicHash::Blake2b_256);
     // Qt makes the runtime folder the user's own (0700) when the session gives none.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return {};
     return runtime + QStringLiteral("/velmo-") + QString::fromLatin1(hash.left(12).toHex()) + QStringLiteral(".socket");
 }
 
 TFolderClaim TFolderInstance::Claim(int waitMs)
 {
-    lock_ = std::make_unique<QLockFile>(LockFilePath(folder_));
-    // Held for as long as the window lives; a lock left by a process that is gone is taken over.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-        Listen();
-        return TFolderClaim::Owner;
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        lock_ = std::make_unique<QLockFile>(LockFilePath(folder_));
+        // Held for as long as the window lives; a lock left by a process that is gone is taken over.
+        lock_->setStaleLockTime(0);
+        if (lock_->tryLock(0)) {
+            listening_ = Listen();
+            return TFolderClaim::Owner;
+        }
+        const QLockFile::LockError error = lock_->error();
+        QString application;
+        lock_->getLockInfo(&holderPid_, &holderHost_, &application);
+        lock_.reset();
+        if (error != QLockFile::LockFailedError)
+            return TFolderClaim::Unlockable;
+        // A lock file still being written names no machine yet.
+        if (!holderHost_.isEmpty() && holderHost_ != QSysInfo::machineHostName())
+            return TFolderClaim::HeldElsewhere;
+        if (AskToRaise(folder_, int(deadline.remainingTime())))
+            return TFolderClaim::HandedOver;
+        // The holder may be starting, or ending: its lock is tried again until the wait is over.
+        if (deadline.hasExpired())
+            return TFolderClaim::HeldElsewhere;
+        QThread::msleep(RetryMs);
     }
-    const QLockFile::LockError error = lock_->error();
-    QString application;
-    lock_->getLockInfo(&holderPid_, &holderHost_, &application);
-    lock_.reset();
-    if (error != QLockFile::LockFailedError)
-        return TFolderClaim::Unlockable;
-    if (holderHost_ != QSysInfo::machineHostName())
-        return TFolderClaim::HeldElsewhere;
-    return AskToRaise(folder_, waitMs) ? TFolderClaim::HandedOver : TFolderClaim::HeldElsewhere;
 }
 
 bool TFolderInstance::Listen()
 {
     const QString path = SocketPath(folder_);
+    if (path.isEmpty())
+        return false;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &TFolderInstance::Answer);
@@ -73,22 +87,21 @@ bool TFolderInstance::Listen()
 
 bool TFolderInstance::AskToRaise(const QString& folder, int waitMs)
 {
-    const QDeadlineTimer deadline(waitMs);
-    // The program holding the folder may still be starting: its socket comes a moment after its lock.
-    do {
-        QLocalSocket socket;
-        socket.connectToServer(SocketPath(folder));
-        if (socket.waitForConnected(RetryMs)) {
-            socket.write(RaiseRequest);
-            if (!socket.waitForBytesWritten(AnswerWaitMs))
-                return false;
-            while (!socket.canReadLine() && socket.waitForReadyRead(AnswerWaitMs)) {
-            }
-            return socket.readLine() == RaiseAnswer;
-        }
-        QThread::msleep(RetryMs);
-    } while (!deadline.hasExpired());
-    return false;
+    const QString path = SocketPath(folder);
+    if (path.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(RetryMs))
+        return false;
+    // The program may still be starting: it answers once its message loop runs.
+    const QDeadlineTimer deadline(std::max(waitMs, RetryMs));
+    socket.write(RaiseRequest);
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return false;
+    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    return socket.readLine() == RaiseAnswer;
 }
 
 void TFolderInstance::Answer()

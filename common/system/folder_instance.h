@@ -34,13 +34,18 @@ public:
     const QString& HolderHost() const { return holderHost_; }
     qint64 HolderPid() const { return holderPid_; }
 
-    // Asks the program that listens for the folder to come to the front, waiting at most waitMs for
-    // it to answer: true when it did.
+    // False, after a claim that made this program the owner, when a second start cannot reach it
+    // (no runtime folder, no socket).
+    bool Listening() const { return listening_; }
+
+    // Asks the program that listens for the folder to come to the front: false at once when none
+    // listens; else true when it answers within waitMs.
     static bool AskToRaise(const QString& folder, int waitMs);
 
     // The lock file of a folder: ".velmo.lock".
     static QString LockFilePath(const QString& folder);
-    // The local socket of a folder, in the user's runtime folder, named after the folder's real path.
+    // The local socket of a folder, in the user's runtime folder, named after the folder's real path;
+    // empty when there is no runtime folder.
     static QString SocketPath(const QString& folder);
 
 signals:
@@ -56,6 +61,7 @@ private:
     QLocalServer* server_ = nullptr;
     QString holderHost_;
     qint64 holderPid_ = 0;
+    bool listening_ = false;
 };
 
 } // namespace velmo

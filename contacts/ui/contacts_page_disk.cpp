@@ -32,6 +32,11 @@ ContactsPage::TOutsideChange ContactsPage::FollowFileOnDisk(bool mayMerge, QStri
 {
     if (!contacts_->FileChanged())
         return TOutsideChange::None;
+    // A file another program removed holds nothing to take in: the next save makes it again.
+    if (!QFileInfo::exists(contacts_->FileName) && !QFileInfo(contacts_->FileName).isSymLink()) {
+        contacts_->Stamp = TFileStamp();
+        return TOutsideChange::None;
+    }
     TFileStamp stamp;
     QStringList disk;
     try {

@@ -18,17 +18,18 @@ void ContactsPage::EndSession(TRecoveryCopy& copy)
 {
     if (!contacts_)
         return;
-    QString reason;
-    TOutsideChange change = TOutsideChange::None;
+    // A window that may write nothing said at its start that its changes would not be kept.
     if (state_.ReadOnly())
-        reason = state_.ReadOnlyReason;
-    else
-        change = FollowFileOnDisk(false, reason);
+        return;
+    QString reason;
+    const TOutsideChange change = FollowFileOnDisk(false, reason);
     if (contactModified_) {
-        contacts_->StoreFromControls(RealIndex(-1));
-        SortLines(contacts_->Lines);
-        contacts_->ApplyFilter();
+        // Stored as Enregistrer stores it, so that a window that goes on shows the contact stored.
+        const QString line = contacts_->StoreFromControls(RealIndex(-1));
         SetContactModified(false);
+        SortLines(contacts_->Lines);
+        CurrentRow = static_cast<int>(contacts_->Lines.indexOf(line));
+        UpdateGrid();
     }
     if (contacts_->Lines == contacts_->BaseLines)
         return;

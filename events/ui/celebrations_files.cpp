@@ -63,11 +63,13 @@ void CelebrationsPage::CheckOutsideChanges()
     dayView_.SetDate();
 }
 
-bool CelebrationsPage::MayWrite() const
+bool CelebrationsPage::MayWrite()
 {
     if (!state_.ReadOnly())
         return true;
-    MsgBox(state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+    if (!readOnlyTold_)
+        MsgBox(state_.ReadOnlyReason, MB_OK | MB_ICONINFORMATION);
+    readOnlyTold_ = true;
     return false;
 }
 
@@ -127,7 +129,7 @@ void CelebrationsPage::CreateEventFile(const QString& name)
         return;
     }
     const QString fileName = name + QStringLiteral(".fet");
-    if (MsgBox(QStringLiteral("Créer le fichier %1.fet?").arg(name), MB_YESNO | MB_ICONQUESTION) != IDYES || !MayWrite())
+    if (!MayWrite() || MsgBox(QStringLiteral("Créer le fichier %1.fet?").arg(name), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     try {
         WriteTextLines(state_.DataPath(fileName), {});
@@ -200,8 +202,8 @@ void CelebrationsPage::deleteEventClick()
         }
         const QString path = state_.DataPath(typed + QStringLiteral(".fet"));
         if (QFileInfo(path).isFile()) {
-            if (MsgBox(QStringLiteral("Supprimer le fichier %1.fet?").arg(typed), MB_YESNO | MB_ICONQUESTION) == IDYES &&
-                MayWrite())
+            if (MayWrite() &&
+                MsgBox(QStringLiteral("Supprimer le fichier %1.fet?").arg(typed), MB_YESNO | MB_ICONQUESTION) == IDYES)
                 QFile::remove(path);
             GetEvents();
             dayView_.SetDate();

@@ -123,8 +123,8 @@ private:
     QStringList PersoLines() const;
     // Shows in one message the read errors of event files not shown yet.
     void ReportUnreadFiles(const QStringList& messages);
-    // False, after saying why, when this window may write nothing in the folder.
-    bool MayWrite() const;
+    // False when this window may write nothing in the folder; the first refusal says why.
+    bool MayWrite();
 
     AppState& state_;
     DayView& dayView_;
@@ -133,6 +133,7 @@ private:
     QStringList shownReadErrors_;
     // What each event file held when GetEvents read it.
     QMap<QString, TFileStamp> eventFileStamps_;
+    bool readOnlyTold_ = false;
     // The year list grows with the page; the controls below it keep their distance to its bottom.
     TAnchors* anchors_;
 };

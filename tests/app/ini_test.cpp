@@ -22,6 +22,12 @@ protected:
         file.write(bytes);
         return path;
     }
+    ino_t Inode() const
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        return status.st_ino;
+    }
     QByteArray Bytes() const
     {
         QFile file(path);
@@ -123,10 +129,11 @@ TEST_F(IniTest, AChangeIsMadeOnTopOfAnotherWritersLinesAndAnUnchangedValueWrites
 {
     Write("Page=1\r\nVille=Lyon (France)\r\n");
     TIni ini(path);
-    const QDateTime written = QFileInfo(path).lastModified();
+    // Every write is a new file renamed over the old one: the same file means no write.
+    const ino_t written = Inode();
     ini.SetI(QStringLiteral("Page"), 1);
     ini.SetS(QStringLiteral("ville"), QStringLiteral("Lyon (France)"));
-    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    EXPECT_EQ(Inode(), written);
 
     // Another writer replaces the file; the program's change goes on top of its lines.
     WriteTextLines(path, {QStringLiteral("Page=1"), QStringLiteral("Ville=Brest (France)"), QStringLiteral("Autre=oui")});

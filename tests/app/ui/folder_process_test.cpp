@@ -54,7 +54,32 @@ protected:
         ASSERT_TRUE(velmo.waitForStarted(10000));
     }
     // Waits until the program holding the folder answers from its message loop.
-    static bool Answers(const QString& folder) { return TFolderInstance::AskToRaise(folder, 30000); }
+    static bool Answers(const QString& folder)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!TFolderInstance::AskToRaise(folder, 1000)) {
+            if (waited.elapsed() > 30000)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+    // Waits until the program catches the end of the session: before, SIGTERM would kill it.
+    static bool CatchesTermination(const QProcess& velmo)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(velmo.processId()));
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                        return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
     // Ends the program as the session's end does, and tells whether it ended well within 5 s.
     static void EndSession(QProcess& velmo)
     {
@@ -142,8 +167,9 @@ TEST_F(FolderProcessTest, AFolderThatCannotBeWrittenOpensReadOnlyAndStaysAsItWas
     const QMap<QString, QString> before = Snapshot(folder.Path());
     QProcess velmo;
     StartWindow(velmo, folder.Path());
-    // No socket tells when it is ready: the request waits in the program until its loop runs.
-    QThread::msleep(1500);
+    // No socket tells when it is ready: once caught, the request waits in the program until its loop
+    // runs.
+    ASSERT_TRUE(CatchesTermination(velmo));
     EndSession(velmo);
     EXPECT_EQ(Snapshot(folder.Path()), before);
 }

@@ -9,6 +9,7 @@
 #include "app/ui/parameters_page.h"
 #include "app/ui/read_only_reason.h"
 #include "app/ui/session_end.h"
+#include "common/file_bytes.h"
 #include "common/system/folder_instance.h"
 #include "contacts/ui/contacts_page.h"
 #include "events/ui/celebrations_page.h"
@@ -16,6 +17,8 @@
 #include "support/tiny_file_system.h"
 
 #include <QComboBox>
+#include <QToolButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -84,6 +87,45 @@ TEST_F(SessionTest, TheDataManagerAsksForTheDataAndTheWindowGoesOn)
     EXPECT_TRUE(w.State().Settings);
     EXPECT_TRUE(w.Panel3->SchedulerTimer->isActive());
     EXPECT_FALSE(InteractionEnded());
+
+    // The window goes on with the contact saved: a new edit of the fields is of the same contact.
+    w.Panel0->EMob->setText(QStringLiteral("06 88 88 88 88"));
+    QTest::mouseClick(w.Panel0->ButtonSave, Qt::LeftButton);
+    EXPECT_EQ(Contacts(Folder()),
+              (QStringList{QStringLiteral("Durand;Anne;Amis;06 88 88 88 88;;;;;;;;;"), Book[1]}));
+
+    // A settings file that fails then: no box waits, the settings wait in the recovery copy, which
+    // the next save of everything makes useless and removes.
+    ASSERT_TRUE(QFile::remove(IniPath()));
+    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("velmo.ini")));
+    w.move(w.pos() + QPoint(10, 10));
+    messages.clear();
+    w.CommitData();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(RecoveryCopyPath(Folder())));
+    ASSERT_TRUE(QDir(Folder()).rmdir(QStringLiteral("velmo.ini")));
+    w.CommitData();
+    EXPECT_FALSE(QFile::exists(RecoveryCopyPath(Folder())));
+    EXPECT_TRUE(SettingsLines().contains(QStringLiteral("Maximized=False")));
+}
+
+TEST_F(SessionTest, ARecoveryCopyThatCannotBeReadIsSetAsideForTheNewOne)
+{
+    CopyAllData();
+    ReplaceFileBytes(RecoveryCopyPath(Folder()), "pas une copie\r\n");
+    TFormMain& w = StartOn(Folder(), {QStringLiteral("Page=0")}, Book);
+    ASSERT_EQ(Matching(QStringLiteral("La copie des modifications non enregistrées")).size(), 1);
+    w.Panel0->EMob->setText(QStringLiteral("06 99 99 99 99"));
+    // The address book cannot be written when the session ends.
+    ASSERT_TRUE(QFile::remove(Folder() + QStringLiteral("contacts.dat")));
+    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("contacts.dat")));
+    w.EndSession();
+    const std::optional<TRecoveryCopy> copy = ReadRecoveryCopy(RecoveryCopyPath(Folder()));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->ContactsAdded, QStringList{EditedDurand});
+    const QStringList aside = QDir(Folder()).entryList({QStringLiteral("velmo-recuperation-*.txt")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadFileBytes(Folder() + aside[0]), QByteArray("pas une copie\r\n"));
 }
 
 TEST_F(SessionTest, OnAFullDiskTheEditGoesToTheRecoveryCopyAndTheNextStartRestoresIt)
@@ -209,10 +251,15 @@ TEST_F(SessionTest, AChangeOfASettingGoesOnTopOfWhatAnotherWriterPutInTheFile)
     EXPECT_TRUE(lines.contains(QStringLiteral("Page=2")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Notes=de l'autre programme")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Ville=Brest (France)")));
-    // A click on the tab already shown writes nothing.
-    const QDateTime written = QFileInfo(IniPath()).lastModified();
+    // A click on the tab already shown writes nothing: no new file took the name.
+    const auto inode = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(IniPath()).constData(), &status), 0);
+        return status.st_ino;
+    };
+    const ino_t written = inode();
     QTest::mouseClick(w.Radio2, Qt::LeftButton);
-    EXPECT_EQ(QFileInfo(IniPath()).lastModified(), written);
+    EXPECT_EQ(inode(), written);
 }
 
 TEST_F(SessionTest, BackInFrontTheWindowTakesTheFilesOtherWritersChanged)

@@ -24,7 +24,7 @@ TEST(MsgBox, AtTheSessionsEndNoBoxWaits)
     for (const Case& c : cases) {
         // A real box, shown and waiting, when the session ends.
         QTimer::singleShot(0, [] {
-            ASSERT_TRUE(QApplication::activeModalWidget());
+            EXPECT_TRUE(QApplication::activeModalWidget());
             EndInteraction();
         });
         EXPECT_EQ(MsgBox(QStringLiteral("Enregistrer les modifications ?"), c.flags), c.answer) << c.flags;

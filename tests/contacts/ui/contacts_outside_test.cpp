@@ -146,6 +146,22 @@ TEST_F(ContactsOutsideTest, ClosingTheMergeSavesNothingAndKeepsThisWindowsList)
     EXPECT_EQ(StoredContacts(), (QStringList{Bernard, Dupont, MartinWithPhone, Petit}));
 }
 
+// Another program removed the address book: the window's list is what there is, and its next
+// save makes the file again.
+TEST_F(ContactsOutsideTest, AFileRemovedElsewhereIsMadeAgainByTheNextSave)
+{
+    ContactsPage& p = Open();
+    Select(p, 2);
+    Replace(p.EFir, QStringLiteral("Pierre"));
+    ASSERT_TRUE(QFile::remove(ContactsPath()));
+    p.CheckOutsideChanges();
+    EXPECT_EQ(GridColumn(0), (QStringList{"Bernard", "Dupont", "Martin", "Roy"}));
+    QTest::mouseClick(p.ButtonSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(StoredContacts(), (QStringList{Bernard, DupontPierre, Martin, Roy}));
+    EXPECT_EQ(mergesShown, 0);
+}
+
 TEST_F(ContactsOutsideTest, AFileThatCannotBeReadNowIsNeitherSavedOverNorBackedUp)
 {
     const QString path = ContactsPath();

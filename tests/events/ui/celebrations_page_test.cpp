@@ -376,8 +376,7 @@ TEST_F(CelebrationsPageTest, EditsKeepLinesWrittenMeanwhile)
     EXPECT_EQ(Items(page->persoEvents), withoutB); // the list shows the file as it is now
 }
 
-// Back in front, the page takes the event files another writer changed, added or removed; files
-// that did not change are not read again.
+// Back in front, the page takes the event files another writer changed, added or removed.
 TEST_F(CelebrationsPageTest, FilesChangedElsewhereAreTakenAgain)
 {
     WriteFile(QStringLiteral("Famille.fet"), {QStringLiteral("0101=A")});
@@ -416,8 +415,7 @@ TEST_F(CelebrationsPageTest, AReadOnlyWindowWritesNoEventFile)
     page->AddEvent->click();
     TypeName(QStringLiteral("Amis"));
     QTest::keyClick(page->fetFiles->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("Lecture seule."), QStringLiteral("Créer le fichier Amis.fet?"),
-                                     QStringLiteral("Lecture seule.")}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Lecture seule.")}) << "said once, and nothing asked";
     EXPECT_EQ(FileLines(QStringLiteral("Famille.fet")), QStringList{QStringLiteral("0101=A")});
     EXPECT_FALSE(QFile::exists(state.DataPath(QStringLiteral("Amis.fet"))));
 }
