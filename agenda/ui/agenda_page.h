@@ -44,16 +44,16 @@ public:
     // in a read-only window (with its reason) and while the file read at start could not be read;
     // refused while the file is not a calendar that can be read.
     void SaveAgenda();
-    // Closing: the timer stops, the storage is written when it changed (and the file created, as an
-    // empty agenda for an empty one, when there is none) and the last minute checked is kept, so
-    // that the next start shows the alarms missed meanwhile.
-    void CloseAgenda();
+    // Closing: the timers stop, the file's changes by another writer are taken in, the storage is
+    // written when it changed (and the file created, as an empty agenda for an empty one, when
+    // there is none) and the last minute checked is kept, so that the next start shows the alarms
+    // missed meanwhile. When the storage cannot be written, the copy gets the appointments changed
+    // or added since the file was last read or written (an iCalendar text) and those removed (the
+    // key, "uid<TAB>RECURRENCE-ID in UTC", a tab and the hash of the text removed).
+    void CloseAgenda(TRecoveryCopy& copy);
     // The window is back in front: what another writer changed in the file is taken in.
     void CheckOutsideChanges();
-    // The session ends, without a question: as CloseAgenda, the timers stopped, the file's changes
-    // by another writer taken in; what is told goes to the error stream. When the storage cannot be
-    // written, the copy gets the appointments changed or added since the file was last read or
-    // written (an iCalendar text) and the keys of those removed ("uid<TAB>RECURRENCE-ID in UTC").
+    // The session ends, without a question: as CloseAgenda, what is told going to the error stream.
     void EndSession(TRecoveryCopy& copy);
     // What EndSession kept, put back onto the storage (a changed appointment that differs from the
     // stored one of its key: the later revision wins, the other is kept as a " (conflit)" copy),

@@ -204,26 +204,22 @@ void AgendaPage::TellOnce(bool& told, const QString& text, int flags)
     Tell(text, flags);
 }
 
-void AgendaPage::CloseAgenda()
+void AgendaPage::CloseAgenda(TRecoveryCopy& copy)
 {
-    SchedulerTimer->stop();
-    WriteAgenda(true);
-    RecordCoveredMinute();
-}
-
-void AgendaPage::EndSession(TRecoveryCopy& copy)
-{
-    const TFlagGuard ending(endingSession_);
     SchedulerTimer->stop();
     SaveTimer->stop();
     if (!WriteAgenda(true)) {
         const TAgendaContent content = storage_.Content();
         copy.AgendaChanged = UnsavedAppointmentsText(content, base_);
         copy.AgendaRemoved = RemovedAppointments(base_, content);
-        std::cerr << "L'agenda n'a pas été enregistré : ses " << RecoveredAppointmentCount(copy)
-                  << " rendez-vous changés, ajoutés ou supprimés sont gardés pour la prochaine ouverture." << std::endl;
     }
     RecordCoveredMinute();
+}
+
+void AgendaPage::EndSession(TRecoveryCopy& copy)
+{
+    const TFlagGuard ending(endingSession_);
+    CloseAgenda(copy);
 }
 
 bool AgendaPage::RestoreRecovery(const TRecoveryCopy& copy)

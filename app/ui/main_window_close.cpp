@@ -77,7 +77,7 @@ void TFormMain::FormCloseQuery(bool& CanClose)
     SwatchTimer->stop();
     TimerTime->stop();
     TRecoveryCopy unsaved;
-    Panel3->EndSession(unsaved);
+    Panel3->CloseAgenda(unsaved);
     unsaved.Settings = state_.Settings->PendingLines();
     KeepUnsaved(unsaved, true);
     Release();

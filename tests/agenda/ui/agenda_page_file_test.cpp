@@ -88,7 +88,7 @@ TEST_F(AgendaPageFileTest, EventsThatCannotBeReadStayInTheFileAndAreToldOnce)
                                         "; ils restent dans le fichier."});
         EXPECT_EQ(tab.Storage().Appointments().size(), session - 1);
         tab.Storage().Add(Appointment(QStringLiteral("Ajout %1").arg(session), At(14 + session, 9, 0)));
-        tab.CloseAgenda();
+        Close(tab);
         EXPECT_EQ(messages.size(), 1);
     }
     const QByteArray text = ReadFileBytes(StoragePath());
@@ -116,7 +116,7 @@ TEST_F(AgendaPageFileTest, AnotherWritersChangesAndOursBothEndUpInTheFile)
     const QStringList expected{"Dentiste (avancé)", "Neuf"};
     EXPECT_EQ(Captions(tab.Storage().Appointments()), expected);
     EXPECT_EQ(Captions(LoadAgendaFile(StoragePath(), tab.Storage().Zone()).Appointments), expected);
-    tab.CloseAgenda();
+    Close(tab);
     EXPECT_EQ(messages.size(), 1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(AgendaPageFileTest, AnAppointmentChangedOnBothSidesIsKeptTwice)
     tab.CheckOutsideChanges();
     EXPECT_EQ(messages, QStringList{"« scheduler.dat » a été modifié par un autre programme : 1 en conflit gardé en "
                                     "double (« Dentiste (ici) (conflit) »)."});
-    tab.CloseAgenda();
+    Close(tab);
     EXPECT_EQ(messages.size(), 1);
     const TAgendaLoad file = LoadAgendaFile(StoragePath(), tab.Storage().Zone());
     EXPECT_EQ(Captions(file.Appointments), (QStringList{"Dentiste (ici) (conflit)", "Dentiste (là-bas)"}));
@@ -171,7 +171,7 @@ TEST_F(AgendaPageFileTest, ChangesMadeThereAloneAreTakenWithoutWriting)
     EXPECT_EQ(Captions(tab.Storage().Appointments()), QStringList{"Dentiste (avancé)"});
     EXPECT_FALSE(tab.HasUnsavedChanges());
     EXPECT_FALSE(tab.SaveTimer->isActive());
-    tab.CloseAgenda();
+    Close(tab);
     EXPECT_EQ(Identity(StoragePath()), written);
 }
 
@@ -196,7 +196,11 @@ TEST_F(AgendaPageFileTest, TheFileIsWrittenAtTheEndOnlyWhenItChanged)
         const char* what;
         std::function<void(AgendaPage&)> end;
     } ends[] = {
-        {"CloseAgenda", [](AgendaPage& tab) { tab.CloseAgenda(); }},
+        {"CloseAgenda", [](AgendaPage& tab) {
+             TRecoveryCopy copy;
+             tab.CloseAgenda(copy);
+             EXPECT_TRUE(copy.IsEmpty());
+         }},
         {"EndSession", [](AgendaPage& tab) {
              TRecoveryCopy copy;
              tab.EndSession(copy);
@@ -246,7 +250,7 @@ TEST_F(AgendaPageFileTest, AReadOnlyWindowWritesNothingAndSaysWhyOnce)
         tab.SaveAgenda();
         tab.Storage().Add(Appointment(QStringLiteral("Encore"), At(18, 9, 0)));
         tab.SaveAgenda();
-        tab.CloseAgenda();
+        Close(tab);
         EXPECT_EQ(messages, QStringList{state.ReadOnlyReason});
         EXPECT_EQ(Identity(StoragePath()), before);
         EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), entries);

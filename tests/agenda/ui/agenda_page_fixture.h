@@ -5,6 +5,7 @@
 #include "agenda/ui/agenda_page.h"
 #include "app/ini.h"
 #include "app/shell/app_state.h"
+#include "app/shell/recovery_copy.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
 
@@ -53,6 +54,15 @@ protected:
         page->LoadAgendaSettings();
         return *page;
     }
+
+    // The tab's close; what it could not save.
+    static TRecoveryCopy Close(AgendaPage& tab)
+    {
+        TRecoveryCopy copy;
+        tab.CloseAgenda(copy);
+        return copy;
+    }
+    static TRecoveryCopy Close(const std::unique_ptr<AgendaPage>& tab) { return Close(*tab); }
 
     static QDateTime At(int day, int hour, int minute, int second = 0)
     {

@@ -135,7 +135,7 @@ TEST_F(AgendaPageTest, AChangeIsSavedShortlyAfterAndAtClose)
     EXPECT_EQ(LoadAgendaFile(StoragePath(), tab.Storage().Zone()).Appointments.size(), 1);
 
     tab.Storage().Add(Appointment(QStringLiteral("Garage"), At(16, 9, 0)));
-    tab.CloseAgenda();
+    Close(tab);
     EXPECT_EQ(LoadAgendaFile(StoragePath(), tab.Storage().Zone()).Appointments.size(), 2);
 }
 
@@ -149,7 +149,7 @@ TEST_F(AgendaPageTest, AnUnreadableStorageIsSetAsideNotOverwritten)
     EXPECT_EQ(ReadFileBytes(StoragePath() + QStringLiteral(".illisible")), QByteArray("pas un calendrier"));
 
     tab.Storage().Add(Appointment(QStringLiteral("Neuf"), At(15, 9, 0)));
-    tab.CloseAgenda();
+    Close(tab);
     EXPECT_EQ(LoadAgendaFile(StoragePath(), tab.Storage().Zone()).Appointments.size(), 1);
     EXPECT_EQ(ReadFileBytes(StoragePath() + QStringLiteral(".illisible")), QByteArray("pas un calendrier"));
 }
@@ -161,7 +161,7 @@ TEST_F(AgendaPageTest, AStorageThatCannotBeReadIsNeverWrittenOver)
     EXPECT_THROW(page->LoadAgendaSettings(), EFileError);
     page->Storage().Add(Appointment(QStringLiteral("Neuf"), At(15, 9, 0)));
     page->SaveAgenda();
-    page->CloseAgenda();
+    Close(page);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Les modifications de l'agenda ne peuvent pas être enregistrées")));
     EXPECT_TRUE(QFileInfo(StoragePath()).isDir());
@@ -210,7 +210,7 @@ TEST_F(AgendaPageTest, AlarmsMissedWhileClosedComeAtStart)
         first.Storage().Add(Appointment(QStringLiteral("pendant"), At(14, 12, 0), 1));
         now = At(14, 8, 0);
         first.SchedulerTimerTimer();
-        first.CloseAgenda();
+        Close(first);
     }
     now = At(14, 18, 0);
     AgendaPage& second = Open();
