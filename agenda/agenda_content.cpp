@@ -24,4 +24,13 @@ TAgendaBase BaseOf(const QHash<QString, TAppointmentText>& texts)
     return base;
 }
 
+QHash<QString, qsizetype> AppointmentIndex(const QList<TAppointment>& appointments)
+{
+    QHash<QString, qsizetype> index;
+    index.reserve(appointments.size());
+    for (qsizetype i = 0; i < appointments.size(); ++i)
+        index.insert(AppointmentKey(appointments[i]), i);
+    return index;
+}
+
 } // namespace velmo

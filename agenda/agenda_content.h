@@ -49,6 +49,8 @@ struct TAgendaContent {
 // "uid<TAB>" for a series or a single appointment.
 QString AppointmentKey(const QString& uid, const QDateTime& recurrenceId);
 QString AppointmentKey(const TAppointment& appointment);
+// Where each appointment of the list is, by AppointmentKey.
+QHash<QString, qsizetype> AppointmentIndex(const QList<TAppointment>& appointments);
 
 // The hash of each appointment's text as last read or written (ContentHash), by AppointmentKey:
 // what a change made meanwhile by another writer is told from.

@@ -9,15 +9,6 @@
 namespace velmo {
 namespace {
 
-QHash<QString, qsizetype> IndexOf(const QList<TAppointment>& appointments)
-{
-    QHash<QString, qsizetype> index;
-    index.reserve(appointments.size());
-    for (qsizetype i = 0; i < appointments.size(); ++i)
-        index.insert(AppointmentKey(appointments[i]), i);
-    return index;
-}
-
 // The merged agenda being made.
 class TMerged {
 public:
@@ -107,8 +98,8 @@ TAgendaMerge MergeAgendas(const TAgendaContent& ours, const TAgendaBase& base, c
     TAgendaMerge merge;
     merge.Content.Kept = theirs.Kept;
     TMerged merged(merge);
-    const QHash<QString, qsizetype> oursIndex = IndexOf(ours.Appointments);
-    const QHash<QString, qsizetype> theirsIndex = IndexOf(theirs.Appointments);
+    const QHash<QString, qsizetype> oursIndex = AppointmentIndex(ours.Appointments);
+    const QHash<QString, qsizetype> theirsIndex = AppointmentIndex(theirs.Appointments);
 
     for (const TAppointment& their : theirs.Appointments) {
         const QString key = AppointmentKey(their);

@@ -15,15 +15,9 @@ namespace {
 // The hash that the text's own BasePropertyName line holds, or nothing.
 QByteArray BaseHashIn(const QByteArray& source)
 {
-    TContentLines lines(source);
-    int depth = 0;
-    while (lines.Next()) {
-        const QByteArray name = ContentLineName(lines.Unfolded());
-        if (name == "BEGIN" || name == "END")
-            depth += name == "BEGIN" ? 1 : -1;
-        else if (depth == 1 && name == BasePropertyName)
-            return QByteArray::fromHex(lines.Unfolded().sliced(lines.Unfolded().indexOf(':') + 1).trimmed());
-    }
+    for (const TOwnLine& line : OwnPropertyLines(source))
+        if (line.Name == BasePropertyName)
+            return QByteArray::fromHex(line.Unfolded.sliced(line.Unfolded.indexOf(':') + 1).trimmed());
     return QByteArray();
 }
 
@@ -116,9 +110,7 @@ TAgendaMerge RestoreAppointments(const TAgendaContent& agenda, const QList<TUnsa
             base.insert(key, hash);
     }
     ours.Appointments.removeIf([&](const TAppointment& item) { return gone.contains(AppointmentKey(item)); });
-    QHash<QString, qsizetype> index;
-    for (qsizetype i = 0; i < ours.Appointments.size(); ++i)
-        index.insert(AppointmentKey(ours.Appointments[i]), i);
+    QHash<QString, qsizetype> index = AppointmentIndex(ours.Appointments);
     for (const auto& [item, baseHash, carried] : changed) {
         const QString key = AppointmentKey(item);
         if (!baseHash.isEmpty())

@@ -90,6 +90,21 @@ QByteArray ContentLineName(QByteArrayView unfolded)
     return unfolded.first(end).trimmed().toByteArray().toUpper();
 }
 
+QList<TOwnLine> OwnPropertyLines(QByteArrayView component)
+{
+    QList<TOwnLine> own;
+    TContentLines lines(component);
+    int depth = 0;
+    while (lines.Next()) {
+        QByteArray name = ContentLineName(lines.Unfolded());
+        if (name == "BEGIN" || name == "END")
+            depth += name == "BEGIN" ? 1 : -1;
+        else if (depth == 1)
+            own.append({std::move(name), lines.Unfolded(), lines.Bytes()});
+    }
+    return own;
+}
+
 TICalendarParts SplitICalendar(QByteArrayView text)
 {
     if (text.startsWith("\xEF\xBB\xBF"))

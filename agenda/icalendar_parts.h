@@ -50,4 +50,15 @@ private:
 // The name of an unfolded content line, what comes before its first ';' or ':', in upper case.
 QByteArray ContentLineName(QByteArrayView unfolded);
 
+// One of a component's own property lines: its name (ContentLineName), its unfolded text, and its
+// exact bytes within the component's text.
+struct TOwnLine {
+    QByteArray Name;
+    QByteArray Unfolded;
+    QByteArrayView Bytes;
+};
+// The own property lines of a component's text, in order; those of the components it holds (its
+// alarms) are left out, as are its BEGIN and END lines.
+QList<TOwnLine> OwnPropertyLines(QByteArrayView component);
+
 } // namespace velmo

@@ -177,20 +177,11 @@ QList<QByteArray> UnreadLinesOf(icalcomponent* event, const QByteArray& bytes)
     QList<QByteArray> unread;
     if (!icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
         return unread;
-    TContentLines lines(bytes);
-    int depth = 0;
-    while (lines.Next()) {
-        const QByteArray name = ContentLineName(lines.Unfolded());
-        if (name == "BEGIN" || name == "END") {
-            depth += name == "BEGIN" ? 1 : -1;
-            continue;
-        }
-        if (depth != 1)
-            continue;
-        if (icalproperty* property = icalproperty_new_from_string(lines.Unfolded().constData()))
+    for (const TOwnLine& line : OwnPropertyLines(bytes)) {
+        if (icalproperty* property = icalproperty_new_from_string(line.Unfolded.constData()))
             icalproperty_free(property);
         else
-            unread.append(WithCrLf(lines.Bytes()));
+            unread.append(WithCrLf(line.Bytes));
     }
     return unread;
 }

@@ -6,7 +6,6 @@
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 
 namespace velmo {
 namespace {
