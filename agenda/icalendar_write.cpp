@@ -144,8 +144,13 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
         zones.Reach(item->Start);
         zones.Reach(item->RecurrenceId);
     }
+    // The times of the blocks kept are not read: a zone one of them names is written whole.
     for (const TKeptZone& zone : content.Kept.Zones)
-        zones.KeepWhole(zone.Tzid);
+        for (const QByteArray& block : content.Kept.Blocks)
+            if (block.contains("TZID=" + zone.Tzid) || block.contains("TZID=\"" + zone.Tzid)) {
+                zones.KeepWhole(zone.Tzid);
+                break;
+            }
 
     QByteArray& text = written.Text;
     text = CalendarStart;
