@@ -20,14 +20,15 @@ void TFormMain::LoadIni()
     } else {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
         const QRect bounds = geometry();
-        const QRect stored(ini.GetI(KeyOf(Setting::Left), bounds.left()), ini.GetI(KeyOf(Setting::Top), bounds.top()),
-                           ini.GetI(KeyOf(Setting::Width), bounds.width()),
-                           ini.GetI(KeyOf(Setting::Height), bounds.height()));
+        const TStoredBounds stored{ini.GetI(KeyOf(Setting::Left), bounds.left()), ini.GetI(KeyOf(Setting::Top), bounds.top()),
+                                   ini.GetI(KeyOf(Setting::Width), bounds.width()),
+                                   ini.GetI(KeyOf(Setting::Height), bounds.height())};
         QList<QRect> screens;
         for (const QScreen* screen : QGuiApplication::screens())
             screens << screen->availableGeometry();
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        setGeometry(primary ? CheckedWindowBounds(stored, minimumSize(), screens, primary->availableGeometry()) : stored);
+        // Without a screen there is nothing to place the window on: it keeps its design bounds.
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            setGeometry(CheckedWindowBounds(stored, minimumSize(), screens, primary->availableGeometry()));
     }
     Panel4->SelectSavedCity();
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -20,9 +21,12 @@ const QRect Monitor(1366, 0, 1920, 1080);
 // Design size centred on the laptop.
 const QRect Centred(297, 118, 772, 556);
 
+constexpr int Least = std::numeric_limits<int>::min();
+constexpr int Most = std::numeric_limits<int>::max();
+
 struct Placement {
     const char* Name;
-    QRect Stored;
+    TStoredBounds Stored;
     QRect Expected;
 };
 
@@ -49,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"zero_size", {40, 60, 0, 0}, Centred},
         Placement{"wider_than_the_laptop_it_is_on", {0, 30, 1367, 600}, Centred},
         Placement{"higher_than_the_laptop_it_is_on", {0, 30, 800, 745}, Centred},
-        Placement{"as_large_as_the_second_screen", {1366, 0, 1920, 1080}, {1366, 0, 1920, 1080}}),
+        Placement{"as_large_as_the_second_screen", {1366, 0, 1920, 1080}, {1366, 0, 1920, 1080}},
+        // Values a damaged or hand-written file may hold, whose rectangle would overflow.
+        Placement{"least_width", {0, 30, Least, 600}, Centred},
+        Placement{"most_height", {0, 30, 800, Most}, Centred},
+        Placement{"most_left_and_width", {Most, 30, Most, 600}, Centred},
+        Placement{"least_left_and_top", {Least, Least, 800, 600}, Centred},
+        Placement{"left_near_the_end_of_int", {Most - 900, 30, 900, 600}, Centred},
+        Placement{"beyond_any_screen_but_within_int", {FarthestCoordinate + 1, 30, 900, 600}, Centred}),
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.Name); });
 
 TEST(CheckedWindowBounds, OnAPrimaryScreenSmallerThanTheDesignTheCornerStaysOnIt)
