@@ -27,6 +27,13 @@ struct TKeptZone {
     QByteArray Bytes;
 };
 
+// A property of an appointment too large to be read (TooLargeToRead, icalendar_parts.h): it stays
+// in the appointment's text, and goes on in it when the appointment is written anew.
+struct THeldProperty {
+    QByteArray Name; // "DESCRIPTION"
+    QString Caption; // the appointment's subject
+};
+
 // What the file holds besides the appointments, each part as its exact bytes.
 struct TKeptParts {
     // The calendar's own property lines, but VERSION, PRODID and CALSCALE, which the agenda writes.
@@ -37,6 +44,8 @@ struct TKeptParts {
     QList<QByteArray> Blocks;
     // Why each event among Blocks was not read, in French ("date de début illisible").
     QStringList UnreadReasons;
+    // The properties of the appointments read that were too large to be read, in the file's order.
+    QList<THeldProperty> HeldProperties;
 };
 
 struct TAgendaContent {

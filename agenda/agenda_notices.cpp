@@ -1,10 +1,12 @@
 // The agenda's sentences about its file.
 #include "agenda/agenda_notices.h"
 
+#include "agenda/icalendar_parts.h"
+
 namespace velmo {
 namespace {
 
-// The copies named in a notice; more are counted only.
+// The copies, or the properties, named in a notice; more are counted only.
 constexpr int NamedCopies = 3;
 
 QString Quoted(const QString& text)
@@ -24,6 +26,28 @@ QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& rea
             .arg(Quoted(fileName), why);
     return QStringLiteral("%1 rendez-vous de %2 n'ont pas pu être lus (%3) ; ils restent dans le fichier.")
         .arg(reasons.size())
+        .arg(Quoted(fileName), why);
+}
+
+QString HeldPropertiesNotice(const QString& fileName, const QList<THeldProperty>& held)
+{
+    if (held.isEmpty())
+        return QString();
+    QStringList named;
+    for (const THeldProperty& property : held.first(std::min<qsizetype>(NamedCopies, held.size())))
+        named << (property.Caption.isEmpty() ? QStringLiteral("%1 d'un rendez-vous sans titre").arg(QString::fromLatin1(property.Name))
+                                             : QStringLiteral("%1 de %2").arg(QString::fromLatin1(property.Name), Quoted(property.Caption)));
+    if (held.size() > NamedCopies)
+        named << QStringLiteral("…");
+    const QString why = QStringLiteral("plus de %1 Mo ou de %2 paramètres : %3")
+                            .arg(MaxPropertyBytes >> 20)
+                            .arg(MaxPropertyParameters)
+                            .arg(named.join(QStringLiteral(", ")));
+    if (held.size() == 1)
+        return QStringLiteral("1 propriété de %1 est trop grande pour être lue (%2) ; elle reste dans le fichier.")
+            .arg(Quoted(fileName), why);
+    return QStringLiteral("%1 propriétés de %2 sont trop grandes pour être lues (%3) ; elles restent dans le fichier.")
+        .arg(held.size())
         .arg(Quoted(fileName), why);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the agenda tells the user about its file, in French.
+#include "agenda/agenda_content.h"
 #include "agenda/agenda_merge.h"
 
 #include <QString>
@@ -11,6 +12,11 @@ namespace velmo {
 // pu être lus (date de début illisible) ; ils restent dans le fichier.", each reason once, joined
 // by ", ".
 QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons);
+
+// The properties too large to be read: "1 propriété de « scheduler.dat » est trop grande pour être
+// lue (plus de 1 Mo ou de 100 paramètres : DESCRIPTION de « Notes ») ; elle reste dans le
+// fichier.", the first three named. Empty when there is none.
+QString HeldPropertiesNotice(const QString& fileName, const QList<THeldProperty>& held);
 
 // What a merge with the file changed by another writer did: "« scheduler.dat » a été modifié par
 // un autre programme : 3 rendez-vous repris, 1 supprimé, 1 en conflit gardé en double

@@ -3,7 +3,58 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstring>
+
 namespace velmo {
+
+namespace {
+
+// The text libical asks for in pieces: at most what its buffer holds, never past a line's end.
+struct TTextSource {
+    const char* At;
+    const char* End;
+};
+
+char* NextPiece(char* out, size_t room, void* data)
+{
+    auto* source = static_cast<TTextSource*>(data);
+    if (source->At >= source->End || room < 2)
+        return nullptr;
+    const size_t most = std::min<size_t>(room - 1, size_t(source->End - source->At));
+    const auto* lineFeed = static_cast<const char*>(std::memchr(source->At, '\n', most));
+    const size_t taken = lineFeed ? size_t(lineFeed - source->At) + 1 : most;
+    std::memcpy(out, source->At, taken);
+    out[taken] = '\0';
+    source->At += taken;
+    return out;
+}
+
+} // namespace
+
+TICalComponent ParseICalendar(QByteArrayView text)
+{
+    const char* end = static_cast<const char*>(std::memchr(text.data(), '\0', size_t(text.size())));
+    TTextSource source{text.data(), end ? end : text.data() + text.size()};
+    icalparser* parser = icalparser_new();
+    icalparser_set_gen_data(parser, &source);
+    // As libical's own reading of a string: a malformed line is marked in the component, not fatal.
+    const icalerrorstate state = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    TICalComponent component(icalparser_parse(parser, NextPiece));
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, state);
+    icalparser_free(parser);
+    return component;
+}
+
+bool ICalReadsProperty(QByteArrayView unfolded)
+{
+    // What icalproperty_new_from_string does, through the reader above.
+    const QByteArray text = "BEGIN:VCALENDAR\r\n" + unfolded.toByteArray() + "\r\nEND:VCALENDAR\r\n";
+    const TICalComponent calendar = ParseICalendar(text);
+    return calendar && icalcomponent_get_first_property(calendar.get(), ICAL_ANY_PROPERTY) &&
+           icalcomponent_count_errors(calendar.get()) == 0;
+}
 
 icalvalue* ValueOfKind(icalproperty* property, icalvalue_kind kind)
 {

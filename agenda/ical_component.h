@@ -2,6 +2,7 @@
 // Owners of what libical allocates, and the checked reading of property values: a hostile file
 // can give a property a value of another type (SUMMARY;VALUE=INTEGER), whose getter would read
 // the wrong member of libical's union.
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -15,6 +16,13 @@ struct TICalComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 using TICalComponent = std::unique_ptr<icalcomponent, TICalComponentFree>;
+
+// The component of an iCalendar text (up to a NUL byte, as libical reads a string), parsed by
+// libical, or nullptr. It costs time in proportion to the text's length: libical's own reader of a
+// string looks for the end of a line afresh for every 80 bytes of it, in the square of its length.
+TICalComponent ParseICalendar(QByteArrayView text);
+// Whether libical reads one unfolded content line as a property without error.
+bool ICalReadsProperty(QByteArrayView unfolded);
 
 // The value of the property when it has that type, else nullptr (also for a null property).
 icalvalue* ValueOfKind(icalproperty* property, icalvalue_kind kind);

@@ -105,6 +105,51 @@ QList<TOwnLine> OwnPropertyLines(QByteArrayView component)
     return own;
 }
 
+bool TooLargeToRead(QByteArrayView unfolded)
+{
+    if (unfolded.size() > MaxPropertyBytes)
+        return true;
+    // The parameters are what comes before the value, each after a ';' outside a quoted text.
+    int parameters = 0;
+    bool quoted = false;
+    for (const char c : unfolded) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ':')
+            return false;
+        else if (!quoted && c == ';' && ++parameters > MaxPropertyParameters)
+            return true;
+    }
+    return false;
+}
+
+TReadableComponent ReadableComponent(QByteArrayView component)
+{
+    TReadableComponent readable;
+    TContentLines lines(component);
+    int depth = 0;
+    qsizetype keptUpTo = 0; // the bytes before it are in Text, or need not be copied yet
+    while (lines.Next()) {
+        const QByteArrayView bytes = lines.Bytes();
+        if (!TooLargeToRead(lines.Unfolded())) {
+            const QByteArray name = ContentLineName(lines.Unfolded());
+            if (name == "BEGIN" || name == "END")
+                depth += name == "BEGIN" ? 1 : -1;
+            continue;
+        }
+        const qsizetype at = bytes.data() - component.data();
+        readable.Text.append(component.sliced(keptUpTo, at - keptUpTo));
+        keptUpTo = at + bytes.size();
+        if (depth == 1)
+            readable.HeldOwnLines.append({ContentLineName(lines.Unfolded()), QByteArray(), bytes});
+        else
+            ++readable.HeldInnerLines;
+    }
+    if (readable.HoldsBack())
+        readable.Text.append(component.sliced(keptUpTo));
+    return readable;
+}
+
 TICalendarParts SplitICalendar(QByteArrayView text)
 {
     if (text.startsWith("\xEF\xBB\xBF"))

@@ -61,4 +61,29 @@ struct TOwnLine {
 // alarms) are left out, as are its BEGIN and END lines.
 QList<TOwnLine> OwnPropertyLines(QByteArrayView component);
 
+// The longest content line, unfolded, and the most parameters on one line, that are given to
+// libical: no property of an appointment needs more, and libical's parser takes time in the square
+// of a line's length (its own reader of a string) and of the parameters of one name on a line.
+constexpr qsizetype MaxPropertyBytes = 1 << 20;
+constexpr int MaxPropertyParameters = 100;
+
+// Whether an unfolded content line is beyond either bound.
+bool TooLargeToRead(QByteArrayView unfolded);
+
+// A component's text as libical is to read it, without its lines too large to read, which are
+// held back whole.
+struct TReadableComponent {
+    // The text without the lines held back; empty when none is (the component's text is then read
+    // as it is).
+    QByteArray Text;
+    // The component's own property lines held back (name and exact bytes; their unfolded text is
+    // left empty), in order; held lines of the components it holds are only counted.
+    QList<TOwnLine> HeldOwnLines;
+    int HeldInnerLines = 0;
+
+    bool HoldsBack() const { return !HeldOwnLines.isEmpty() || HeldInnerLines > 0; }
+    QByteArrayView ReadFrom(QByteArrayView component) const { return HoldsBack() ? QByteArrayView(Text) : component; }
+};
+TReadableComponent ReadableComponent(QByteArrayView component);
+
 } // namespace velmo

@@ -145,12 +145,13 @@ std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& tim
     return item;
 }
 
-// The component of that kind that the part holds, or nullptr when libical cannot read it.
-TICalComponent Parsed(const TICalendarPart& part, icalcomponent_kind kind)
+// The component of that kind that the part's readable text holds, or nullptr when libical cannot
+// read it.
+TICalComponent Parsed(const TICalendarPart& part, QByteArrayView readable, icalcomponent_kind kind)
 {
     if (!part.Closed || part.Depth > MaxNesting)
         return nullptr;
-    TICalComponent component(icalparser_parse_string(part.Bytes.constData()));
+    TICalComponent component = ParseICalendar(readable);
     if (component && icalcomponent_isa(component.get()) != kind)
         component.reset();
     return component;
@@ -172,17 +173,14 @@ QByteArray WithCrLf(QByteArrayView bytes)
 
 // The event's own property lines (not those of its alarms) that libical could not read: it marks
 // each with an X-LIC-ERROR property.
-QList<QByteArray> UnreadLinesOf(icalcomponent* event, const QByteArray& bytes)
+QList<QByteArray> UnreadLinesOf(icalcomponent* event, QByteArrayView bytes)
 {
     QList<QByteArray> unread;
     if (!icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
         return unread;
-    for (const TOwnLine& line : OwnPropertyLines(bytes)) {
-        if (icalproperty* property = icalproperty_new_from_string(line.Unfolded.constData()))
-            icalproperty_free(property);
-        else
+    for (const TOwnLine& line : OwnPropertyLines(bytes))
+        if (!ICalReadsProperty(line.Unfolded))
             unread.append(WithCrLf(line.Bytes));
-    }
     return unread;
 }
 
@@ -234,13 +232,19 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
         content.Kept.Blocks.append(part.Bytes);
         content.Kept.UnreadReasons.append(QString::fromUtf8(reason));
     };
-    const TICalComponent event = Parsed(part, ICAL_VEVENT_COMPONENT);
+    const TReadableComponent readable = ReadableComponent(part.Bytes);
+    const QByteArrayView readableText = readable.ReadFrom(part.Bytes);
+    const TICalComponent event = Parsed(part, readableText, ICAL_VEVENT_COMPONENT);
     if (!event)
         return keep(Malformed);
     std::optional<TAppointment> item = EventItem(event.get(), times);
     if (!item)
         return keep(StartUnreadable);
-    TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), part.Bytes)};
+    TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), readableText)};
+    for (const TOwnLine& held : readable.HeldOwnLines) {
+        text.CarriedLines.append(WithCrLf(held.Bytes));
+        content.Kept.HeldProperties.append({held.Name, item->Caption});
+    }
     // An event written back as it was must keep its name: one named here is written anew.
     if (item->Uid.isEmpty() || content.Texts.contains(AppointmentKey(*item))) {
         if (item->IsOverride())
@@ -278,7 +282,8 @@ TAgendaContent ReadICalendarContent(const QByteArray& text, const QTimeZone& zon
         const TICalendarPart& part = split.Parts[i];
         if (part.Kind != TICalendarPartKind::Component || part.Name != "VTIMEZONE")
             continue;
-        TICalComponent vtimezone = Parsed(part, ICAL_VTIMEZONE_COMPONENT);
+        const TReadableComponent readable = ReadableComponent(part.Bytes);
+        TICalComponent vtimezone = Parsed(part, readable.ReadFrom(part.Bytes), ICAL_VTIMEZONE_COMPONENT);
         icalproperty* tzid = vtimezone ? icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY) : nullptr;
         if (!tzid || !icalproperty_get_tzid(tzid))
             continue;

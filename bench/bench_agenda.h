@@ -1,5 +1,5 @@
 #pragma once
-// An agenda of 2,000 appointments around 2026, a tenth of them recurring (daily, weekly, monthly,
+// An agenda of 2,000 appointments (or `count`) around 2026, a tenth of them recurring (daily, weekly, monthly,
 // yearly; some since 2016, some for a number of times), with subjects, places and alarms.
 #include "agenda/alarm_labels.h"
 #include "agenda/appointment.h"
@@ -7,13 +7,13 @@
 #include <QList>
 #include <QTimeZone>
 
-inline QList<velmo::TAppointment> BenchAgenda(const QTimeZone& zone)
+inline QList<velmo::TAppointment> BenchAgenda(const QTimeZone& zone, int count = 2000)
 {
     using namespace velmo;
     const QStringList subjects = {"Réunion", "Dentiste", "Piscine", "Déjeuner avec Hélène", "Garage", "Cours de piano"};
     const QStringList places = {"Lyon", "Bureau", "", "Mairie", "Café de la gare"};
     QList<TAppointment> agenda;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < count; ++i) {
         TAppointment item;
         item.Uid = QStringLiteral("bench-%1@velmo").arg(i);
         item.Caption = subjects[i % subjects.size()] + QStringLiteral(" n° ") + QString::number(i);

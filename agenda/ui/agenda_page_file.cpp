@@ -45,6 +45,7 @@ void TAgendaPage::LoadStorage()
     loaded_ = true;
     stamp_ = load.Stamp;
     const QStringList unread = load.Kept.UnreadReasons;
+    const QString held = HeldPropertiesNotice(FileName, load.Kept.HeldProperties);
     storage_.Assign(load);
     base_ = BaseOf(storage_.Texts());
     unsaved_ = false;
@@ -59,7 +60,12 @@ void TAgendaPage::LoadStorage()
                               "l'agenda commence vide.")
                    .arg(leftUnread),
                MB_OK | MB_ICONERROR);
-    TellUnreadOnce(unread.isEmpty() ? QString() : UnreadAppointmentsNotice(FileName, unread), load.Kept.Blocks);
+    QStringList notices;
+    if (!unread.isEmpty())
+        notices << UnreadAppointmentsNotice(FileName, unread);
+    if (!held.isEmpty())
+        notices << held;
+    TellUnreadOnce(notices.join(QStringLiteral("\r\n")), load.Kept.Blocks);
 }
 
 void TAgendaPage::TellUnreadOnce(const QString& notice, const QList<QByteArray>& kept)

@@ -29,6 +29,27 @@ TEST(AgendaNotices, EventsNotRead)
         EXPECT_EQ(UnreadAppointmentsNotice(File, c.reasons), QString::fromUtf8(c.notice));
 }
 
+TEST(AgendaNotices, PropertiesTooLargeToRead)
+{
+    const THeldProperty notes{"DESCRIPTION", QStringLiteral("Notes")};
+    const THeldProperty untitled{"ATTENDEE", QString()};
+    const struct {
+        QList<THeldProperty> held;
+        const char* notice;
+    } cases[] = {
+        {{}, ""},
+        {{notes},
+         "1 propriété de « scheduler.dat » est trop grande pour être lue (plus de 1 Mo ou de 100 paramètres : "
+         "DESCRIPTION de « Notes ») ; elle reste dans le fichier."},
+        {{notes, untitled, notes, notes},
+         "4 propriétés de « scheduler.dat » sont trop grandes pour être lues (plus de 1 Mo ou de 100 paramètres : "
+         "DESCRIPTION de « Notes », ATTENDEE d'un rendez-vous sans titre, DESCRIPTION de « Notes », …) ; elles restent "
+         "dans le fichier."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HeldPropertiesNotice(File, c.held), QString::fromUtf8(c.notice));
+}
+
 TEST(AgendaNotices, AMerge)
 {
     const auto merge = [](int taken, int removed, QStringList copies) {

@@ -132,6 +132,31 @@ TEST(ICalendarKept, LinesLibicalCannotReadGoOnInTheNewText)
     EXPECT_TRUE(written.contains("SUMMARY:Après"));
 }
 
+TEST(ICalendarKept, APropertyTooLargeToReadIsCarriedWholeAndNamed)
+{
+    const QByteArray notes = "DESCRIPTION:" + QByteArray(8 << 20, 'a') + "\r\n";
+    const QByteArray attendee = "ATTENDEE" + QByteArray(";ROLE=CHAIR").repeated(MaxPropertyParameters + 1) + ":mailto:a@b\r\n";
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20240101T090000Z\r\nSUMMARY:Notes sans fin\r\n" + notes +
+                             attendee + "END:VEVENT\r\n";
+    TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
+    ASSERT_EQ(content.Appointments.size(), 1);
+    EXPECT_EQ(content.Appointments[0].Caption, "Notes sans fin");
+    EXPECT_TRUE(content.Appointments[0].Message.isEmpty());
+    ASSERT_EQ(content.Kept.HeldProperties.size(), 2);
+    EXPECT_EQ(content.Kept.HeldProperties[0].Name, "DESCRIPTION");
+    EXPECT_EQ(content.Kept.HeldProperties[1].Name, "ATTENDEE");
+    EXPECT_EQ(content.Kept.HeldProperties[1].Caption, "Notes sans fin");
+
+    // Unchanged, the event is written back as it was; changed, with both lines whole.
+    EXPECT_TRUE(WriteICalendarContent(content).Text.contains(event));
+    content.Appointments[0].Caption = QStringLiteral("Changé");
+    content.Texts[AppointmentKey(content.Appointments[0])].Source.clear();
+    const QByteArray written = WriteICalendarContent(content).Text;
+    EXPECT_TRUE(written.contains("\r\n" + notes));
+    EXPECT_TRUE(written.contains("\r\n" + attendee));
+    EXPECT_TRUE(written.contains("SUMMARY:Changé\r\n"));
+}
+
 TEST(ICalendarKept, TheZonesOfTheEventsKeptStayOnceEach)
 {
     const QByteArray ownZone = "BEGIN:VTIMEZONE\r\nTZID:Zone du fichier\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"

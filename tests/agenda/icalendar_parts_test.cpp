@@ -121,5 +121,45 @@ TEST(ICalendarParts, ContentLinesAreUnfolded)
     EXPECT_FALSE(lines.Next());
 }
 
+TEST(ICalendarParts, LinesTooLargeForLibicalAreHeldBackWhole)
+{
+    const QByteArray notes = "DESCRIPTION:" + QByteArray(MaxPropertyBytes - 12, 'a') + "\r\n";
+    const QByteArray longer = "DESCRIPTION:" + QByteArray(MaxPropertyBytes - 11, 'a') + "\r\n";
+    const QByteArray folded = "X-FOLDED:" + QByteArray(MaxPropertyBytes / 2, 'b') + "\r\n " +
+                              QByteArray(MaxPropertyBytes / 2, 'c') + "\r\n";
+    const QByteArray parameters = "ATTENDEE" + QByteArray(";ROLE=CHAIR").repeated(MaxPropertyParameters) + ":mailto:a@b\r\n";
+    const QByteArray moreParameters = "ATTENDEE" + QByteArray(";ROLE=CHAIR").repeated(MaxPropertyParameters + 1) + ":mailto:a@b\r\n";
+    const QByteArray quoted = "ATTENDEE;CN=\"" + QByteArray(";").repeated(MaxPropertyParameters + 1) + "\":mailto:a@b\r\n";
+    const QByteArray inValue = "X-VALUE:" + QByteArray(";").repeated(MaxPropertyParameters + 1) + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray line;
+        bool held;
+    } cases[] = {
+        {"the largest line read", notes, false},
+        {"a byte more", longer, true},
+        {"folded, over the bound once unfolded", folded, true},
+        {"the most parameters", parameters, false},
+        {"a parameter more", moreParameters, true},
+        {"';' in a quoted parameter value", quoted, false},
+        {"';' in the value", inValue, false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray event = "BEGIN:VEVENT\r\nUID:1\r\n" + c.line + "BEGIN:VALARM\r\n" + c.line +
+                                 "END:VALARM\r\nEND:VEVENT\r\n";
+        const TReadableComponent readable = ReadableComponent(event);
+        EXPECT_EQ(readable.HoldsBack(), c.held) << c.what;
+        if (!c.held) {
+            EXPECT_EQ(readable.ReadFrom(event), QByteArrayView(event)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(readable.Text, "BEGIN:VEVENT\r\nUID:1\r\nBEGIN:VALARM\r\nEND:VALARM\r\nEND:VEVENT\r\n") << c.what;
+        ASSERT_EQ(readable.HeldOwnLines.size(), 1) << c.what;
+        EXPECT_EQ(readable.HeldOwnLines[0].Name, ContentLineName(c.line)) << c.what;
+        EXPECT_EQ(readable.HeldOwnLines[0].Bytes, QByteArrayView(c.line)) << c.what;
+        EXPECT_EQ(readable.HeldInnerLines, 1) << c.what;
+    }
+}
+
 } // namespace
 } // namespace velmo
