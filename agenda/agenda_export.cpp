@@ -91,27 +91,25 @@ EVelmoError ExportFailure(const QString& path, const std::string& reason)
     return EVelmoError(TErrorCode::ExportFailed, {QFileInfo(path).fileName().toStdString(), reason});
 }
 
-void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path)
+TExportReport ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path)
 {
     try {
         switch (kind) {
         case TExportKind::Workbook:
-            WriteExportWorkbook(occurrences, path);
-            break;
+            return WriteExportWorkbook(occurrences, path);
         case TExportKind::Html:
             ReplaceFileBytes(path, ExportHtml(occurrences));
-            break;
+            return {};
         case TExportKind::Text:
-            WriteExportText(ExportTextLines(occurrences), path);
-            break;
+            return WriteExportText(occurrences, path);
         case TExportKind::Xml:
-            WriteExportXml(occurrences, path);
-            break;
+            return WriteExportXml(occurrences, path);
         }
     } catch (const EFileError& error) {
         // The file's name and the reason, as the file error has them.
         throw EVelmoError(TErrorCode::ExportFailed, error.Values());
     }
+    return {};
 }
 
 void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path)

@@ -2,6 +2,7 @@
 // Exports of the agenda's occurrences as a list: for each one a heading "Rendez-vous n° %d" and the
 // rows "Sujet", "Lieu", "Description", "Toute la journée", "Début", "Fin" and "Etat".
 #include "agenda/appointment.h"
+#include "agenda/export_report.h"
 
 #include <QList>
 #include <QString>
@@ -22,9 +23,11 @@ QString WithExtension(const QString& chosenName, const QString& extension);
 QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence);
 
 // Writes the occurrences, numbered from 1, to path (whose extension the caller chose) through a
-// new file renamed over the old one. Throws EVelmoError (ExportFailed, values: the file name and
-// the French reason) when the file cannot be written.
-void ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path);
+// new file renamed over the old one. A character the form cannot hold does not stop the export:
+// the text replaces it, the XML and the workbook drop it (the HTML page holds every character);
+// the report returned says how many and in which occurrences. Throws EVelmoError (ExportFailed,
+// values: the file name and the French reason) when the file cannot be written.
+TExportReport ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path);
 // Writes the appointments as an iCalendar file that other calendars read, alarms included. Throws
 // EVelmoError (ExportFailed) as ExportOccurrences does.
 void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path);

@@ -2,8 +2,8 @@
 #include "agenda/agenda_export.h"
 #include "agenda/export_formats.h"
 
+#include "common/file_bytes.h"
 #include "common/text_file.h"
-#include "common/unit_strings.h"
 
 namespace velmo {
 
@@ -16,35 +16,28 @@ QString Quoted(QString field)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-// "le caractère « ✓ » (U+2713) …": the reason a text export refuses the character.
-std::string UnstorableReason(char32_t code)
+// The heading of the occurrence numbered `number`, then its rows.
+QStringList OccurrenceLines(const TOccurrence& occurrence, int number)
 {
-    return QStringLiteral("le caractère « %1 » (%2) ne peut pas être écrit en Windows-1252")
-        .arg(QString::fromUcs4(&code, 1), CodePointName(code))
-        .toStdString();
+    QStringList lines{Quoted(ExportHeading(number))};
+    for (const auto& [label, value] : ExportRows(occurrence.Item))
+        lines.append(Quoted(label) + QLatin1Char('\t') + Quoted(value));
+    return lines;
 }
 
 } // namespace
 
-QStringList ExportTextLines(const QList<TOccurrence>& occurrences)
+TExportReport WriteExportText(const QList<TOccurrence>& occurrences, const QString& path)
 {
-    QStringList lines;
+    TExportReport report{TExportChange::Replaced, {}};
+    QByteArray bytes;
     for (qsizetype i = 0; i < occurrences.size(); ++i) {
-        lines.append(Quoted(ExportHeading(int(i) + 1)));
-        for (const auto& [label, value] : ExportRows(occurrences[i].Item))
-            lines.append(Quoted(label) + QLatin1Char('\t') + Quoted(value));
+        const TWindows1252Text text = TextBytesReplacing(OccurrenceLines(occurrences[i], int(i) + 1));
+        bytes += text.Bytes;
+        report.Add(occurrences[i].Item, text.Replaced);
     }
-    return lines;
-}
-
-void WriteExportText(const QStringList& lines, const QString& path)
-{
-    for (const QString& line : lines) {
-        for (const char32_t code : line.toUcs4())
-            if (!IsWindows1252Character(code))
-                throw ExportFailure(path, UnstorableReason(code));
-    }
-    WriteTextLines(path, lines);
+    ReplaceFileBytes(path, bytes);
+    return report;
 }
 
 } // namespace velmo

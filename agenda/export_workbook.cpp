@@ -1,5 +1,6 @@
 // The list export as a workbook, written with libxlsxwriter.
 #include "agenda/agenda_export.h"
+#include "agenda/export_characters.h"
 #include "agenda/export_formats.h"
 #include "common/file_bytes.h"
 
@@ -77,24 +78,30 @@ public:
         format_set_text_wrap(value_); // the notes keep their line breaks
     }
 
-    void Write(const QList<TOccurrence>& occurrences)
+    TExportReport Write(const QList<TOccurrence>& occurrences)
     {
+        TExportReport report{TExportChange::Dropped, {}};
         QStringList labels, values;
         lxw_row_t row = 0;
         for (qsizetype i = 0; i < occurrences.size(); ++i, ++row) {
             const QString heading = ExportHeading(int(i) + 1);
             Cell(row, LabelColumn, heading, heading_);
             labels.append(heading);
+            int dropped = 0;
             for (const auto& [label, value] : ExportRows(occurrences[i].Item)) {
+                const TKeptText kept = WorkbookText(value);
                 ++row;
                 Cell(row, LabelColumn, label, label_);
-                Cell(row, ValueColumn, value, value_);
+                Cell(row, ValueColumn, kept.Text, value_);
                 labels.append(label);
-                values.append(value);
+                values.append(kept.Text);
+                dropped += kept.Dropped;
             }
+            report.Add(occurrences[i].Item, dropped);
         }
         Check(worksheet_set_column(sheet_, LabelColumn, LabelColumn, ColumnWidth(labels), nullptr));
         Check(worksheet_set_column(sheet_, ValueColumn, ValueColumn, ColumnWidth(values), nullptr));
+        return report;
     }
 
 private:
@@ -118,20 +125,21 @@ private:
 
 } // namespace
 
-void WriteExportWorkbook(const QList<TOccurrence>& occurrences, const QString& path)
+TExportReport WriteExportWorkbook(const QList<TOccurrence>& occurrences, const QString& path)
 {
     // libxlsxwriter writes to a file name of its own: the new file beside the target.
     TNewFileBeside file(path);
     TWorkbookPtr workbook(workbook_new(file.Name().constData()));
     if (!workbook)
         throw ExportFailure(path, WorkbookReason(LXW_ERROR_MEMORY_MALLOC_FAILED, 0));
-    TSheetWriter(workbook.get(), path).Write(occurrences);
+    const TExportReport report = TSheetWriter(workbook.get(), path).Write(occurrences);
     errno = 0;
     // Closing writes the file and frees the workbook, whatever happens.
     const lxw_error error = workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
         throw ExportFailure(path, WorkbookReason(error, errno));
     file.Replace();
+    return report;
 }
 
 } // namespace velmo

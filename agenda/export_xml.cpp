@@ -1,9 +1,9 @@
 // The list export as an XML document.
 #include "agenda/agenda_export.h"
+#include "agenda/export_characters.h"
 #include "agenda/export_formats.h"
 
 #include "common/file_bytes.h"
-#include "common/unit_strings.h"
 
 #include <QXmlStreamWriter>
 
@@ -22,27 +22,11 @@ const QStringList RowElements = {
     QStringLiteral("etat"),
 };
 
-// XML 1.0 holds the tab, the line breaks and everything from the space on, but no other control
-// character: the writer would drop it.
-bool IsXmlCharacter(char32_t code)
-{
-    return code == u'\t' || code == u'\n' || code == u'\r' || (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
-}
-
-// Refuses the text when XML cannot hold one of its characters, which are mostly invisible.
-void CheckXmlText(const QString& text, const QString& path)
-{
-    for (const char32_t code : text.toUcs4())
-        if (!IsXmlCharacter(code))
-            throw ExportFailure(path, QStringLiteral("le caractère de contrôle %1 ne peut pas être écrit en XML")
-                                          .arg(CodePointName(code))
-                                          .toStdString());
-}
-
 } // namespace
 
-void WriteExportXml(const QList<TOccurrence>& occurrences, const QString& path)
+TExportReport WriteExportXml(const QList<TOccurrence>& occurrences, const QString& path)
 {
+    TExportReport report{TExportChange::Dropped, {}};
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.setAutoFormatting(true);
@@ -53,15 +37,19 @@ void WriteExportXml(const QList<TOccurrence>& occurrences, const QString& path)
         writer.writeAttribute(QStringLiteral("numero"), QString::number(i + 1));
         const QList<QPair<QString, QString>> rows = ExportRows(occurrences[i].Item);
         Q_ASSERT(rows.size() == RowElements.size());
+        int dropped = 0;
         for (qsizetype row = 0; row < RowElements.size(); ++row) {
-            CheckXmlText(rows[row].second, path);
-            writer.writeTextElement(RowElements[row], rows[row].second);
+            const TKeptText value = XmlText(rows[row].second);
+            writer.writeTextElement(RowElements[row], value.Text);
+            dropped += value.Dropped;
         }
         writer.writeEndElement();
+        report.Add(occurrences[i].Item, dropped);
     }
     writer.writeEndElement();
     writer.writeEndDocument();
     ReplaceFileBytes(path, document);
+    return report;
 }
 
 } // namespace velmo

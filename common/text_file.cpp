@@ -1,6 +1,10 @@
 #include "common/text_file.h"
 
+#include "common/unit_strings.h"
+
+#include <unicode/translit.h>
 #include <unicode/ucnv.h>
+#include <unicode/uniset.h>
 
 #include <algorithm>
 #include <bitset>
@@ -28,6 +32,42 @@ ConverterPtr OpenStrictConverter()
 }
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The 256 characters of Windows-1252, in the order of their bytes.
+QString EveryWindows1252Character()
+{
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte[byte] = static_cast<char>(byte);
+    return FromWindows1252(everyByte);
+}
+
+// The transliterator that writes in Latin letters what Windows-1252 cannot hold, and leaves alone
+// the characters it holds. One per thread, so that no two threads use the same.
+const icu::Transliterator& LatinLetters()
+{
+    thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+        if (U_FAILURE(status) || !made)
+            throw EEncodingError(TErrorCode::ConverterMissing);
+        icu::UnicodeSet unheld;
+        for (const QChar c : EveryWindows1252Character())
+            unheld.add(c.unicode());
+        unheld.complement();
+        made->adoptFilter(unheld.clone());
+        return made;
+    }();
+    return *transliterator;
+}
+
+QString Transliterated(const QString& text)
+{
+    icu::UnicodeString unicode(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    LatinLetters().transliterate(unicode);
+    return QString(reinterpret_cast<const QChar*>(unicode.getBuffer()), unicode.length());
+}
 
 } // namespace
 
@@ -65,15 +105,32 @@ bool FitsWindows1252(const QString& text)
 bool IsWindows1252Character(char32_t code)
 {
     static const std::bitset<0x10000> held = [] {
-        QByteArray everyByte(256, Qt::Uninitialized);
-        for (int byte = 0; byte < 256; ++byte)
-            everyByte[byte] = static_cast<char>(byte);
         std::bitset<0x10000> characters;
-        for (const QChar c : FromWindows1252(everyByte))
+        for (const QChar c : EveryWindows1252Character())
             characters.set(c.unicode());
         return characters;
     }();
     return code < held.size() && held.test(code);
+}
+
+TWindows1252Text ToWindows1252Replacing(const QString& text)
+{
+    if (FitsWindows1252(text))
+        return {ToWindows1252(text), 0};
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    int replaced = 0;
+    ForEachCodePoint(composed, [&](char32_t code, QStringView) {
+        if (!IsWindows1252Character(code))
+            ++replaced;
+    });
+    QString kept;
+    ForEachCodePoint(Transliterated(composed), [&](char32_t code, QStringView units) {
+        if (IsWindows1252Character(code))
+            kept += units;
+        else
+            kept += QLatin1Char('?');
+    });
+    return {ToWindows1252(kept), replaced};
 }
 
 QByteArray TextBytes(const QStringList& lines)
@@ -84,6 +141,18 @@ QByteArray TextBytes(const QStringList& lines)
         bytes += "\r\n";
     }
     return bytes;
+}
+
+TWindows1252Text TextBytesReplacing(const QStringList& lines)
+{
+    TWindows1252Text text;
+    for (const QString& line : lines) {
+        const TWindows1252Text converted = ToWindows1252Replacing(line);
+        text.Bytes += converted.Bytes;
+        text.Bytes += "\r\n";
+        text.Replaced += converted.Replaced;
+    }
+    return text;
 }
 
 QStringList ReadTextLines(const QString& path)

@@ -39,4 +39,19 @@ bool IsWindows1252Character(char32_t code);
 QByteArray ToWindows1252(const QString& text); // throws EEncodingError
 QString FromWindows1252(const QByteArray& bytes);
 
+// Windows-1252 bytes made from any text, and how many of the text's characters (code points, a
+// lone surrogate half counting as one) had no Windows-1252 form and were replaced.
+struct TWindows1252Text {
+    QByteArray Bytes;
+    int Replaced = 0;
+};
+// The text as Windows-1252 whatever it holds. A letter and the accents that follow it are first
+// composed ("e" and U+0301 give "é"); a character Windows-1252 still cannot hold is written in
+// Latin letters by ICU's "Any-Latin; Latin-ASCII" ("Łukasz" gives "Lukasz", "安藤" "an teng"), and
+// what is not held after that becomes "?". The characters Windows-1252 holds stay as they are.
+// Throws EEncodingError (ConverterMissing) only when ICU lacks its tables.
+TWindows1252Text ToWindows1252Replacing(const QString& text);
+// The lines as TextBytes gives them, each character converted as ToWindows1252Replacing does.
+TWindows1252Text TextBytesReplacing(const QStringList& lines);
+
 } // namespace velmo

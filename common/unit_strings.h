@@ -14,6 +14,22 @@ bool IsNumber(const QString& text);
 // "U+20AC" for the euro sign: how a refused character is named.
 QString CodePointName(char32_t code);
 
+// Calls visit(code, units) for each code point of the text, units being the one or two UTF-16
+// units that write it. A surrogate half without its pair is a code point of its own (from U+D800
+// to U+DFFF), which no encoding holds.
+template <typename TVisit>
+void ForEachCodePoint(QStringView text, TVisit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            visit(char32_t(QChar::surrogateToUcs4(text[i], text[i + 1])), text.mid(i, 2));
+            ++i;
+        } else {
+            visit(char32_t(text[i].unicode()), text.mid(i, 1));
+        }
+    }
+}
+
 // The text with a-z upper-cased, or A-Z lower-cased; every other character, accented letters
 // included, kept.
 QString UpperAsciiLetters(QString text);

@@ -3,6 +3,7 @@
 
 #include "agenda/agenda_export.h"
 #include "agenda/agenda_import.h"
+#include "agenda/export_report.h"
 #include "agenda/ui/scheduler.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
@@ -69,11 +70,18 @@ void TAgendaPage::ExportList(int entry, const QString& title)
     // The appointments of the months the navigator shows.
     const QDateTime from = Scheduler->NavigatorFirstDay().startOfDay(storage_.Zone());
     const QDateTime to = Scheduler->NavigatorLastDay().addDays(1).startOfDay(storage_.Zone());
+    const QString path = ExportFileName(chosen, kind);
+    TExportReport report;
     try {
-        ExportOccurrences(storage_.Occurrences(from, to), kind, ExportFileName(chosen, kind));
+        report = ExportOccurrences(storage_.Occurrences(from, to), kind, path);
     } catch (const std::exception& error) {
         MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
+        return;
     }
+    // The file is written; say what it could not hold as the appointments have it.
+    const QString changes = ExportReportMessage(report, path);
+    if (!changes.isEmpty())
+        MsgBox(changes, MB_OK | MB_ICONINFORMATION);
 }
 
 void TAgendaPage::ExportICalendar(const QString& title)

@@ -1,5 +1,6 @@
 // The list exports: the four files for an all-day and a timed occurrence (the workbook read back
-// by openpyxl), the export file names, and the failures, which leave no file behind.
+// by openpyxl), what each does with a character it cannot hold, the export file names, and the
+// failures, which leave no file behind.
 #include "agenda/agenda_export.h"
 #include "common/errors/error_message.h"
 #include "common/text_file.h"
@@ -336,36 +337,100 @@ TEST(AgendaExportFailure, AnExportOnAFullDiskFailsAndKeepsTheOldFile)
     EXPECT_EQ(disk.Entries(), before + QStringList{QStringLiteral("remplissage")});
 }
 
-TEST_F(AgendaExportTest, ACharacterTheFormCannotHoldIsNamedAndTheOldFileKept)
+// The second occurrence with a subject and notes that an imported calendar may bring: letters
+// outside Windows-1252, a bell (U+0007) and a character XML does not allow (U+FFFE).
+QList<TOccurrence> OccurrencesFromAnotherScript()
 {
+    QList<TOccurrence> occurrences = TwoOccurrences();
+    occurrences[1].Item.Caption = QStringLiteral("Réunion avec Łukasz");
+    occurrences[1].Item.Message = QStringLiteral("Appeler 安藤") + QChar(0x0007) + QChar(0xFFFE);
+    return occurrences;
+}
+
+// The texts of the elements inside each <rendez-vous>, as "sujet=…"; a parse error fails the test.
+QStringList XmlTexts(const QByteArray& bytes)
+{
+    QStringList texts;
+    QXmlStreamReader reader(bytes);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"agenda")
+            continue;
+        while (reader.readNextStartElement())
+            texts.append(reader.name().toString() + QLatin1Char('=') + reader.readElementText());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+TEST_F(AgendaExportTest, ACharacterTheFormCannotHoldIsReplacedOrDroppedAndTheOccurrenceReported)
+{
+    const QList<TOccurrence> occurrences = OccurrencesFromAnotherScript();
+    const TAppointment& meeting = occurrences[1].Item;
     const struct {
-        TExportKind kind;
-        const char* character;
-        const char* reason;
+        TExportKind Kind;
+        TExportChange Change;
+        int Characters;
     } cases[] = {
-        {TExportKind::Text, "✓", "le caractère « ✓ » (U+2713) ne peut pas être écrit en Windows-1252"},
-        {TExportKind::Text, "😀", "le caractère « 😀 » (U+1F600) ne peut pas être écrit en Windows-1252"},
-        {TExportKind::Xml, "\x01", "le caractère de contrôle U+0001 ne peut pas être écrit en XML"},
-        {TExportKind::Xml, "\x1b", "le caractère de contrôle U+001B ne peut pas être écrit en XML"},
+        {TExportKind::Text, TExportChange::Replaced, 4},    // "Ł", "安", "藤", U+FFFE; Windows-1252 has the bell
+        {TExportKind::Xml, TExportChange::Dropped, 2},      // the bell and U+FFFE
+        {TExportKind::Workbook, TExportChange::Dropped, 1}, // U+FFFE; the bell is escaped
     };
     for (const auto& c : cases) {
-        const QString path = ExportFileName(Path("agenda"), c.kind);
+        const QString path = ExportFileName(Path("agenda"), c.Kind);
         ASSERT_NO_FATAL_FAILURE(WriteBytes(path, "ancien"));
-        QList<TOccurrence> occurrences = TwoOccurrences();
-        occurrences[1].Item.Message = QStringLiteral("Rappel %1 la veille").arg(QString::fromUtf8(c.character));
-        EXPECT_EQ(ExportMessage(occurrences, c.kind, path),
-                  "Export impossible : " + QFileInfo(path).fileName().toStdString() + "\r\n" + c.reason);
-        EXPECT_EQ(Bytes(path), "ancien") << c.reason;
+        const TExportReport report = ExportOccurrences(occurrences, c.Kind, path);
+        EXPECT_EQ(report.Change, c.Change) << path.toStdString();
+        ASSERT_EQ(report.Occurrences.size(), 1) << path.toStdString();
+        EXPECT_EQ(report.Occurrences[0].Caption, meeting.Caption);
+        EXPECT_EQ(report.Occurrences[0].Start, meeting.Start);
+        EXPECT_EQ(report.Occurrences[0].Characters, c.Characters) << path.toStdString();
     }
-    // What Windows-1252 cannot hold, the UTF-8 forms keep.
-    QList<TOccurrence> occurrences = TwoOccurrences();
-    occurrences[1].Item.Message = QStringLiteral("Rappel ✓ la veille");
+
+    const QStringList text = FromWindows1252(Bytes(Path("agenda.txt"))).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Sujet\"\t\"Réunion avec Lukasz\""))) << text.join('|').toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Description\"\t\"Appeler an teng\u0007?\"")))
+        << text.join('|').toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Sujet\"\t\"Fête de l'école\"")));
+
+    const QStringList xml = XmlTexts(Bytes(Path("agenda.xml")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("sujet=Réunion avec Łukasz"))) << xml.join('|').toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("description=Appeler 安藤"))) << xml.join('|').toStdString();
+
+    const QJsonObject book = WorkbookSeenByOpenpyxl(Path("agenda.xlsx"));
+    ASSERT_FALSE(book.isEmpty());
+    const QJsonArray rows = book[u"rows"].toArray();
+    ASSERT_EQ(rows.size(), 16);
+    EXPECT_EQ(rows[9].toArray()[1].toString(), QStringLiteral("Réunion avec Łukasz"));
+    // The bell stays, in the escape of the format, which a reader may leave as it is.
+    const QString notes = rows[11].toArray()[1].toString();
+    EXPECT_TRUE(notes == QStringLiteral("Appeler 安藤\u0007") || notes == QStringLiteral("Appeler 安藤_x0007_"))
+        << notes.toStdString();
+}
+
+TEST_F(AgendaExportTest, TheUtf8FormsKeepEveryLetter)
+{
+    const QList<TOccurrence> occurrences = OccurrencesFromAnotherScript();
+    const QString path = Path("agenda.html");
+    EXPECT_TRUE(ExportOccurrences(occurrences, TExportKind::Html, path).Occurrences.isEmpty());
+    const QString page = QString::fromUtf8(Bytes(path));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>Réunion avec Łukasz</td>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>Appeler 安藤"))) << page.toStdString();
+
+    ExportICalendarFile({occurrences[1].Item}, Path("agenda.ics"));
+    const QString calendar = QString::fromUtf8(Bytes(Path("agenda.ics")));
+    EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Réunion avec Łukasz"))) << calendar.toStdString();
+    EXPECT_TRUE(calendar.contains(QStringLiteral("Appeler 安藤"))) << calendar.toStdString();
+
+    // A character Windows-1252 cannot hold and no Latin letter writes, which the UTF-8 forms keep.
+    QList<TOccurrence> checked = TwoOccurrences();
+    checked[1].Item.Message = QStringLiteral("Rappel ✓ la veille");
     for (const TExportKind kind : {TExportKind::Html, TExportKind::Xml}) {
-        const QString path = ExportFileName(Path("agenda"), kind);
-        EXPECT_EQ(ExportMessage(occurrences, kind, path), "");
-        EXPECT_TRUE(Bytes(path).contains("Rappel ✓ la veille")) << path.toStdString();
+        const QString file = ExportFileName(Path("coche"), kind);
+        EXPECT_TRUE(ExportOccurrences(checked, kind, file).Occurrences.isEmpty());
+        EXPECT_TRUE(Bytes(file).contains("Rappel ✓ la veille")) << file.toStdString();
     }
-    EXPECT_EQ(Entries(dir.path()), (QStringList{"agenda.html", "agenda.txt", "agenda.xml"}));
+    EXPECT_EQ(ExportOccurrences(checked, TExportKind::Text, Path("coche.txt")).Characters(), 1);
+    EXPECT_TRUE(Bytes(Path("coche.txt")).contains("\"Rappel ? la veille\"\r\n"));
 }
 
 TEST_F(AgendaExportTest, TheWorkbookRefusesANoteLongerThanACellHoldsAndWritesNothing)

@@ -249,5 +249,46 @@ TEST(Windows1252, TellsTheCharactersItHoldsAndTheTextsThatFit)
     EXPECT_FALSE(FitsWindows1252(QStringLiteral("Œuvre ✓")));
 }
 
+// A text with a surrogate half that has lost its pair.
+QString WithLoneSurrogate(const char* before, char16_t half, const char* after)
+{
+    return QString::fromUtf8(before) + QChar(half) + QString::fromUtf8(after);
+}
+
+TEST(Windows1252, AnyTextIsWrittenWithWhatItCannotHoldReplacedAndCounted)
+{
+    const struct {
+        QString Text;
+        QString Written; // as Windows-1252 reads it back
+        int Replaced;
+    } cases[] = {
+        {QStringLiteral("Œuvre à 12 €"), QStringLiteral("Œuvre à 12 €"), 0},
+        {QString(), QString(), 0},
+        {QStringLiteral("Réunion avec Łukasz"), QStringLiteral("Réunion avec Lukasz"), 1},
+        {QStringLiteral("安藤 à Kyōto"), QStringLiteral("an teng à Kyoto"), 3},
+        {QStringLiteral("Ωmega, Москва"), QStringLiteral("Omega, Moskva"), 7},
+        // A letter and its accent, composed, are held: nothing is replaced.
+        {QStringLiteral("Cafe\u0301"), QStringLiteral("Café"), 0},
+        // No Latin letters for these: each code point becomes one "?".
+        {QStringLiteral("✓ 😀 \uFFFD"), QStringLiteral("? ? ?"), 3},
+        {WithLoneSurrogate("a", 0xD800, "b"), QStringLiteral("a?b"), 1},
+        {WithLoneSurrogate("fin", 0xDC00, ""), QStringLiteral("fin?"), 1},
+    };
+    for (const auto& c : cases) {
+        const TWindows1252Text text = ToWindows1252Replacing(c.Text);
+        EXPECT_EQ(FromWindows1252(text.Bytes), c.Written) << c.Text.toStdString();
+        EXPECT_EQ(text.Replaced, c.Replaced) << c.Text.toStdString();
+    }
+}
+
+TEST(Windows1252, LinesAreWrittenWithCrLfAndTheirReplacementsAddedUp)
+{
+    const TWindows1252Text text =
+        TextBytesReplacing({QStringLiteral("« Łukasz »"), QString(), QStringLiteral("安藤\tété")});
+    EXPECT_EQ(text.Bytes, QByteArray("\xab Lukasz \xbb\r\n\r\nan teng\t\xe9t\xe9\r\n"));
+    EXPECT_EQ(text.Replaced, 3);
+    EXPECT_EQ(TextBytesReplacing({QStringLiteral("Œuvre")}).Bytes, TextBytes({QStringLiteral("Œuvre")}));
+}
+
 } // namespace
 } // namespace velmo

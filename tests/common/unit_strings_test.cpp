@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace velmo {
 namespace {
 
@@ -118,6 +120,25 @@ TEST(AsciiLetters, OnlyTheLettersAToZChangeCase)
 {
     EXPECT_EQ(UpperAsciiLetters(QStringLiteral("Saint-Étienne é ß 12")), QStringLiteral("SAINT-ÉTIENNE é ß 12"));
     EXPECT_EQ(LowerAsciiLetters(QStringLiteral("TÉL. Perso É")), QStringLiteral("tÉl. perso É"));
+}
+
+TEST(ForEachCodePoint, APairIsOneCodePointAndALoneHalfIsItsOwn)
+{
+    // "a", an emoji (a pair), a high half before a letter, "b", a low half alone, a high half last.
+    QString text = QStringLiteral("a😀");
+    text += QChar(0xD83D);
+    text += QStringLiteral("b");
+    text += QChar(0xDE00);
+    text += QChar(0xD800);
+    std::vector<char32_t> codes;
+    QStringList units;
+    ForEachCodePoint(text, [&](char32_t code, QStringView written) {
+        codes.push_back(code);
+        units.append(written.toString());
+    });
+    EXPECT_EQ(codes, (std::vector<char32_t>{U'a', 0x1F600, 0xD83D, U'b', 0xDE00, 0xD800}));
+    EXPECT_EQ(units.join(QString()), text);
+    EXPECT_EQ(units[1], QStringLiteral("😀"));
 }
 
 } // namespace

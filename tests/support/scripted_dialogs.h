@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace velmo {
@@ -18,7 +19,9 @@ class TScriptedDialogs {
 public:
     explicit TScriptedDialogs(int unanswered) : Unanswered(unanswered)
     {
-        SetMsgBoxHook([this](const QString& message, int flags, const QString&) { return Answer(message, flags); });
+        SetMsgBoxHook([this](const QString& message, int flags, const QString& caption) {
+            return Answer(message, flags, caption);
+        });
         SetFileDialogHook([this](TFileDialogKind kind, const QString& caption, const QString& filter) {
             DialogKinds.push_back(kind);
             DialogCaptions << caption;
@@ -36,6 +39,8 @@ public:
 
     QStringList Messages;       // the text of each box, in turn
     int LastFlags = 0;          // of the last box, as it was shown (question icon included)
+    QString LastCaption;        // of the last box
+    std::function<void()> WhileShown; // runs as each box is shown: what a test checks at that moment
     std::deque<int> Answers;    // of the questions, in turn
     int Unanswered;             // what a question gets once Answers are used up
     std::vector<TFileDialogKind> DialogKinds; // of each file dialog, in turn
@@ -46,10 +51,13 @@ public:
 private:
     static constexpr int ButtonSet = 0x0F;
 
-    int Answer(const QString& message, int flags)
+    int Answer(const QString& message, int flags, const QString& caption)
     {
         Messages << message;
         LastFlags = flags;
+        LastCaption = caption;
+        if (WhileShown)
+            WhileShown();
         if ((flags & ButtonSet) == MB_OK)
             return IDOK;
         if (Answers.empty())

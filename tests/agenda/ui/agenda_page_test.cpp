@@ -89,6 +89,43 @@ TEST_F(AgendaPageTest, EachListExportForcesItsExtension)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(AgendaPageTest, AnExportSaysWhatItsFormCouldNotHoldOnceTheFileIsWritten)
+{
+    TAgendaPage& tab = Open();
+    // In the months the navigator shows, which the export takes.
+    const QDate first = tab.Scheduler->NavigatorFirstDay();
+    TAppointment meeting = Appointment(QStringLiteral("Réunion avec Łukasz"), QDateTime(first, QTime(10, 0)));
+    meeting.Message = QStringLiteral("Sonnerie ") + QChar(0x0007);
+    tab.Storage().Add(meeting);
+    tab.Storage().Add(Appointment(QStringLiteral("Dentiste"), QDateTime(first.addDays(1), QTime(9, 0))));
+    const struct {
+        int Entry;
+        const char* File;
+        const char* Change;
+    } cases[] = {{5, "agenda.txt", "a été remplacé"}, {6, "agenda.xml", "a été supprimé"}};
+    chosenFile = Folder() + QStringLiteral("agenda");
+    QString path;
+    QByteArray writtenWhenShown;
+    dialogs.WhileShown = [&] { writtenWhenShown = QFile::exists(path) ? ReadFileBytes(path) : QByteArray(); };
+    for (const auto& c : cases) {
+        path = Folder() + QString::fromUtf8(c.File);
+        messages.clear();
+        writtenWhenShown.clear();
+        Choose(tab.ComboExport, c.Entry);
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("L'export « %1 » est écrit. 1 caractère que ce format ne peut pas "
+                                             "contenir %2, dans :\r\n« Réunion avec Łukasz » du %3 à 10:00")
+                                  .arg(QString::fromUtf8(c.File), QString::fromUtf8(c.Change),
+                                       first.toString(QStringLiteral("dd/MM/yyyy")))});
+        EXPECT_EQ(dialogs.LastFlags, MB_OK | MB_ICONINFORMATION);
+        EXPECT_EQ(dialogs.LastCaption, QStringLiteral("Velmo"));
+        // The box comes once the whole file is there.
+        EXPECT_TRUE(writtenWhenShown.contains("Dentiste")) << c.File;
+        EXPECT_EQ(writtenWhenShown, ReadFileBytes(path)) << c.File;
+    }
+    dialogs.WhileShown = nullptr;
+}
+
 TEST_F(AgendaPageTest, ACancelledOrFailedExport)
 {
     TAgendaPage& tab = Open();
