@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -90,6 +91,12 @@ void TAgendaPage::BuildBar()
     EFind->setClearButtonEnabled(true);
     EFind->setGeometry(380, 10, 220, 21);
     connect(EFind, &QLineEdit::textChanged, this, &TAgendaPage::EFindChange);
+
+    LoadingLabel = new QLabel(Panel6);
+    LoadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
+    LoadingLabel->move(612, 13);
+    LoadingLabel->setMinimumWidth(200);
+    LoadingLabel->hide();
 }
 
 QString TAgendaPage::StoragePath() const

@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTimer;
@@ -26,6 +27,7 @@ class QTimer;
 namespace velmo {
 
 class TScheduler;
+struct TAgendaLoad;
 struct TAgendaSave;
 
 class TAgendaPage : public QFrame {
@@ -89,6 +91,8 @@ public:
     QComboBox* ComboExport;
     QLineEdit* EFind;
     QListWidget* FoundList;
+    // "Chargement de l'agenda…" while the file is read.
+    QLabel* LoadingLabel;
     TScheduler* Scheduler;
     QTimer* SchedulerTimer;
     // The delay between a change and its saving.
@@ -104,6 +108,11 @@ private:
     void BuildBar();
     void StorageChange();
     void LoadStorage();
+    // The file read on a thread of its own, with the hash of each text (`base`), while the window
+    // repaints and says so (LoadingLabel); a file that is not a calendar is moved aside unless the
+    // window is read-only. Throws as LoadAgendaFile, and EFileError when the reading does not end
+    // within its deadline.
+    TAgendaLoad ReadStorageAside(TAgendaBase& base);
     // Takes in the file's changes by another writer; `problem` says why a file no longer read is not.
     TOutside TakeOutsideChanges(QString& problem);
     // Writes the storage when it changed; closing, also when the file is missing. False when what

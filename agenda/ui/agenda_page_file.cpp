@@ -8,12 +8,16 @@
 #include "agenda/icalendar_file.h"
 #include "agenda/ui/scheduler.h"
 #include "app/settings_keys.h"
+#include "common/background_work.h"
 #include "common/file_bytes.h"
 #include "common/flag_guard.h"
 #include "common/ui/message_box.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <iostream>
@@ -22,24 +26,52 @@ namespace velmo {
 namespace {
 
 const QString FileName = QStringLiteral("scheduler.dat");
+// Reading the largest file takes seconds; a disk that does not answer for this long is as good as
+// unreadable.
+constexpr std::chrono::minutes LoadDeadline(5);
 
 } // namespace
+
+TAgendaLoad TAgendaPage::ReadStorageAside(TAgendaBase& base)
+{
+    const QString path = StoragePath();
+    const QTimeZone zone = storage_.Zone();
+    const bool readOnly = state_.ReadOnly();
+    const QString waiting = QStringLiteral("Chargement de l'agenda…");
+    LoadingLabel->setText(waiting);
+    LoadingLabel->show();
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto shown = qScopeGuard([this] {
+        QGuiApplication::restoreOverrideCursor();
+        LoadingLabel->hide();
+    });
+    // The hashes of the texts too: some 40 MB of them take longer than a frame.
+    using TRead = std::pair<TAgendaLoad, TAgendaBase>;
+    std::optional<TRead> read = AwaitInBackground<TRead>(LoadDeadline, [path, zone, readOnly] {
+        TAgendaLoad load = readOnly ? ReadAgendaFile(path, zone) : LoadAgendaFile(path, zone);
+        TAgendaBase loadedBase = BaseOf(load.Texts);
+        return TRead(std::move(load), std::move(loadedBase));
+    });
+    if (!read)
+        throw EFileError(TErrorCode::FileUnreadable, path, TFileProblem::ReadFailed);
+    base = std::move(read->second);
+    return std::move(read->first);
+}
 
 void TAgendaPage::LoadStorage()
 {
     saveRefused_ = true;
     TAgendaLoad load;
+    TAgendaBase base;
     QString leftUnread; // a read-only window leaves a file that is no calendar as it is
-    if (state_.ReadOnly()) {
-        try {
-            load = ReadAgendaFile(StoragePath(), storage_.Zone());
-        } catch (const EFileError&) {
+    try {
+        load = ReadStorageAside(base);
+    } catch (const EFileError&) {
+        throw;
+    } catch (const EVelmoError& error) {
+        if (!state_.ReadOnly())
             throw;
-        } catch (const EVelmoError& error) {
-            leftUnread = QString::fromStdString(error.what());
-        }
-    } else {
-        load = LoadAgendaFile(StoragePath(), storage_.Zone());
+        leftUnread = QString::fromStdString(error.what());
     }
     saveRefused_ = false;
     loaded_ = true;
@@ -47,7 +79,7 @@ void TAgendaPage::LoadStorage()
     const QStringList unread = load.Kept.UnreadReasons;
     const QString held = HeldPropertiesNotice(FileName, load.Kept.HeldProperties);
     storage_.Assign(load);
-    base_ = BaseOf(storage_.Texts());
+    base_ = std::move(base);
     unsaved_ = false;
     ShowStorage();
     if (!load.SetAsidePath.isEmpty())
