@@ -92,10 +92,11 @@ void TAgendaPage::BuildBar()
     EFind->setGeometry(380, 10, 220, 21);
     connect(EFind, &QLineEdit::textChanged, this, &TAgendaPage::EFindChange);
 
-    LoadingLabel = new QLabel(Panel6);
+    LoadingLabel = new QLabel(QStringLiteral("Chargement…"), Panel6);
     LoadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
+    LoadingLabel->setToolTip(QStringLiteral("Chargement de l'agenda « scheduler.dat »"));
     LoadingLabel->move(612, 13);
-    LoadingLabel->setMinimumWidth(200);
+    LoadingLabel->adjustSize();
     LoadingLabel->hide();
 }
 

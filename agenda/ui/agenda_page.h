@@ -91,7 +91,7 @@ public:
     QComboBox* ComboExport;
     QLineEdit* EFind;
     QListWidget* FoundList;
-    // "Chargement de l'agenda…" while the file is read.
+    // "Chargement…" while the file is read.
     QLabel* LoadingLabel;
     TScheduler* Scheduler;
     QTimer* SchedulerTimer;

@@ -37,8 +37,6 @@ TAgendaLoad TAgendaPage::ReadStorageAside(TAgendaBase& base)
     const QString path = StoragePath();
     const QTimeZone zone = storage_.Zone();
     const bool readOnly = state_.ReadOnly();
-    const QString waiting = QStringLiteral("Chargement de l'agenda…");
-    LoadingLabel->setText(waiting);
     LoadingLabel->show();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     const auto shown = qScopeGuard([this] {

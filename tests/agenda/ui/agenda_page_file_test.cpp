@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,44 @@ void Rename(TAgendaStorage& storage, const QString& uid, const QString& caption)
     TAppointment renamed = *storage.Find(uid);
     renamed.Caption = caption;
     storage.Replace(renamed);
+}
+
+TEST_F(AgendaPageFileTest, ALargeFileIsReadWhileTheWindowRepaintsAndSaysSo)
+{
+    QList<TAppointment> many;
+    for (int i = 0; i < 20000; ++i)
+        many << Named(QStringLiteral("a%1").arg(i), QStringLiteral("Rendez-vous %1").arg(i), At(1 + i % 28, 9, 0));
+    SaveAgendaFile(StoragePath(), many);
+    int ticks = 0;
+    bool saidSo = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        saidSo = saidSo || (page && page->LoadingLabel->isVisible());
+    });
+    timer.start(1);
+    Open();
+    timer.stop();
+    EXPECT_GT(ticks, 0) << "the window's timers ran while the file was read";
+    EXPECT_TRUE(saidSo);
+    EXPECT_FALSE(page->LoadingLabel->isVisible());
+    EXPECT_EQ(page->Storage().Appointments().size(), many.size());
+}
+
+TEST_F(AgendaPageFileTest, APropertyTooLargeToReadIsToldOnceAndStaysInTheFile)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:long@exemple.org\r\nDTSTART:20261214T090000Z\r\nSUMMARY:Notes sans fin\r\n"
+                             "DESCRIPTION:" + QByteArray(2 << 20, 'a') + "\r\nEND:VEVENT\r\n";
+    const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\n" + event + "END:VCALENDAR\r\n";
+    ReplaceFileBytes(StoragePath(), file);
+    Open();
+    ASSERT_EQ(page->Storage().Appointments().size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("DESCRIPTION de « Notes sans fin »"))) << messages[0].toStdString();
+    Close(page);
+    EXPECT_TRUE(ReadFileBytes(StoragePath(), 64).contains(event));
+    Open();
+    EXPECT_EQ(messages.size(), 1) << "told once";
 }
 
 TEST_F(AgendaPageFileTest, EventsThatCannotBeReadStayInTheFileAndAreToldOnce)
