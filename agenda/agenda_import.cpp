@@ -11,7 +11,16 @@ namespace velmo {
 
 int ImportICalendarFile(TAgendaStorage& storage, const QString& path)
 {
-    const QList<TAppointment> imported = ReadICalendar(ReadFileBytes(path, MaxAgendaFileMegabytes), storage.Zone());
+    return AddImported(storage, ReadImportedCalendar(path, storage.Zone()).Appointments);
+}
+
+TAgendaContent ReadImportedCalendar(const QString& path, const QTimeZone& zone)
+{
+    return ReadICalendarContent(ReadFileBytes(path, MaxAgendaFileMegabytes), zone);
+}
+
+int AddImported(TAgendaStorage& storage, const QList<TAppointment>& imported)
+{
     // Series first, so that a series whose identifier was already used takes a new one that its
     // changed occurrences follow.
     QHash<QString, QString> newUids;

@@ -13,5 +13,9 @@ namespace velmo {
 // cannot be read, EVelmoError (CalendarUnreadable) when it holds no calendar, before the storage
 // is touched.
 int ImportICalendarFile(TAgendaStorage& storage, const QString& path);
+// The same in two steps: the file read (which may take seconds, and touches no storage), then its
+// appointments added.
+TAgendaContent ReadImportedCalendar(const QString& path, const QTimeZone& zone);
+int AddImported(TAgendaStorage& storage, const QList<TAppointment>& imported);
 
 } // namespace velmo

@@ -14,6 +14,28 @@ QString Quoted(const QString& text)
     return QStringLiteral("« %1 »").arg(text);
 }
 
+// The sentence on the properties held back, ending with what became of one and of several.
+QString HeldNotice(const QString& fileName, const QList<THeldProperty>& held, const QString& one, const QString& several)
+{
+    if (held.isEmpty())
+        return QString();
+    QStringList named;
+    for (const THeldProperty& property : held.first(std::min<qsizetype>(NamedCopies, held.size())))
+        named << (property.Caption.isEmpty() ? QStringLiteral("%1 d'un rendez-vous sans titre").arg(QString::fromLatin1(property.Name))
+                                             : QStringLiteral("%1 de %2").arg(QString::fromLatin1(property.Name), Quoted(property.Caption)));
+    if (held.size() > NamedCopies)
+        named << QStringLiteral("…");
+    const QString why = QStringLiteral("plus de %1 Mo ou de %2 paramètres : %3")
+                            .arg(MaxPropertyBytes >> 20)
+                            .arg(MaxPropertyParameters)
+                            .arg(named.join(QStringLiteral(", ")));
+    if (held.size() == 1)
+        return QStringLiteral("1 propriété de %1 est trop grande pour être lue (%2) ; %3.").arg(Quoted(fileName), why, one);
+    return QStringLiteral("%1 propriétés de %2 sont trop grandes pour être lues (%3) ; %4.")
+        .arg(held.size())
+        .arg(Quoted(fileName), why, several);
+}
+
 } // namespace
 
 QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons)
@@ -31,24 +53,12 @@ QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& rea
 
 QString HeldPropertiesNotice(const QString& fileName, const QList<THeldProperty>& held)
 {
-    if (held.isEmpty())
-        return QString();
-    QStringList named;
-    for (const THeldProperty& property : held.first(std::min<qsizetype>(NamedCopies, held.size())))
-        named << (property.Caption.isEmpty() ? QStringLiteral("%1 d'un rendez-vous sans titre").arg(QString::fromLatin1(property.Name))
-                                             : QStringLiteral("%1 de %2").arg(QString::fromLatin1(property.Name), Quoted(property.Caption)));
-    if (held.size() > NamedCopies)
-        named << QStringLiteral("…");
-    const QString why = QStringLiteral("plus de %1 Mo ou de %2 paramètres : %3")
-                            .arg(MaxPropertyBytes >> 20)
-                            .arg(MaxPropertyParameters)
-                            .arg(named.join(QStringLiteral(", ")));
-    if (held.size() == 1)
-        return QStringLiteral("1 propriété de %1 est trop grande pour être lue (%2) ; elle reste dans le fichier.")
-            .arg(Quoted(fileName), why);
-    return QStringLiteral("%1 propriétés de %2 sont trop grandes pour être lues (%3) ; elles restent dans le fichier.")
-        .arg(held.size())
-        .arg(Quoted(fileName), why);
+    return HeldNotice(fileName, held, QStringLiteral("elle reste dans le fichier"), QStringLiteral("elles restent dans le fichier"));
+}
+
+QString HeldImportNotice(const QString& fileName, const QList<THeldProperty>& held)
+{
+    return HeldNotice(fileName, held, QStringLiteral("elle n'est pas importée"), QStringLiteral("elles ne sont pas importées"));
 }
 
 QString MergeNotice(const QString& fileName, const TAgendaMerge& merge)

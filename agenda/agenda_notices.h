@@ -17,6 +17,8 @@ QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& rea
 // lue (plus de 1 Mo ou de 100 paramètres : DESCRIPTION de « Notes ») ; elle reste dans le
 // fichier.", the first three named. Empty when there is none.
 QString HeldPropertiesNotice(const QString& fileName, const QList<THeldProperty>& held);
+// The same for a file imported: "… ; elle n'est pas importée."
+QString HeldImportNotice(const QString& fileName, const QList<THeldProperty>& held);
 
 // What a merge with the file changed by another writer did: "« scheduler.dat » a été modifié par
 // un autre programme : 3 rendez-vous repris, 1 supprimé, 1 en conflit gardé en double

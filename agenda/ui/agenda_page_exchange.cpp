@@ -3,12 +3,16 @@
 
 #include "agenda/agenda_export.h"
 #include "agenda/agenda_import.h"
+#include "agenda/agenda_notices.h"
 #include "agenda/export_report.h"
 #include "agenda/ui/scheduler.h"
+#include "common/background_work.h"
+#include "common/file_bytes.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/message_box.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHash>
 
 namespace velmo {
@@ -25,6 +29,9 @@ enum TExchangeEntry {
     ceImportICalendar,
     ceExportICalendar,
 };
+
+// As long as the reading of the agenda's own file may take.
+constexpr std::chrono::minutes ImportDeadline(5);
 
 } // namespace
 
@@ -102,14 +109,23 @@ void TAgendaPage::ImportICalendar()
                                          QStringLiteral("Calendriers iCalendar (*.ics *.ical *.ifb);;Tous les fichiers (*)"));
     if (path.isEmpty())
         return;
-    int count = 0;
+    std::optional<TAgendaContent> read;
     try {
-        count = ImportICalendarFile(storage_, path);
+        // Read on a thread of its own: a large file takes seconds, during which the window repaints.
+        const QTimeZone zone = storage_.Zone();
+        read = AwaitInBackground<TAgendaContent>(ImportDeadline, [path, zone] { return ReadImportedCalendar(path, zone); });
+        if (!read)
+            throw EFileError(TErrorCode::FileUnreadable, path, TFileProblem::ReadFailed);
     } catch (const std::exception& error) {
         MsgBox(QStringLiteral("Import impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
         return;
     }
-    MsgBox(QStringLiteral("%1 rendez-vous importé(s).").arg(count), MB_OK | MB_ICONINFORMATION);
+    const int count = AddImported(storage_, read->Appointments);
+    QString told = QStringLiteral("%1 rendez-vous importé(s).").arg(count);
+    const QString held = HeldImportNotice(QFileInfo(path).fileName(), read->Kept.HeldProperties);
+    if (!held.isEmpty())
+        told += QStringLiteral("\r\n") + held;
+    MsgBox(told, MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace velmo

@@ -1,10 +1,11 @@
 // The agenda tab: its look settings, its import and export list, the saving of the storage and
 // the search.
 #include "agenda/agenda_file.h"
+#include "agenda/icalendar_parts.h"
+#include "agenda/ui/agenda_page_fixture.h"
 #include "agenda/ui/scheduler.h"
 #include "common/file_bytes.h"
 #include "support/qstring_printer.h"
-#include "agenda/ui/agenda_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +161,22 @@ TEST_F(AgendaPageTest, ICalendarOutAndBackIn)
     EXPECT_EQ(back.Recurrence.Kind, TRecurrenceKind::Weekly);
     EXPECT_EQ(back.LabelColor, weekly.LabelColor);
     EXPECT_EQ(messages, QStringList{"1 rendez-vous importé(s)."});
+}
+
+TEST_F(AgendaPageTest, AnImportSaysWhichPropertiesWereTooLargeToRead)
+{
+    TAgendaPage& tab = Open();
+    const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\nBEGIN:VEVENT\r\nUID:long@autre\r\n"
+                            "DTSTART:20261214T090000Z\r\nSUMMARY:Notes sans fin\r\nDESCRIPTION:" +
+                            QByteArray(MaxPropertyBytes, 'a') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    chosenFile = Folder() + QStringLiteral("autre.ics");
+    ReplaceFileBytes(chosenFile, file);
+    Choose(tab.ComboExport, 7);
+    ASSERT_EQ(tab.Storage().Appointments().size(), 1);
+    EXPECT_EQ(tab.Storage().Appointments().first().Caption, QStringLiteral("Notes sans fin"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("1 rendez-vous importé(s).\r\n1 propriété de « autre.ics » est trop "
+                                                   "grande pour être lue (plus de 1 Mo ou de 100 paramètres : "
+                                                   "DESCRIPTION de « Notes sans fin ») ; elle n'est pas importée.")});
 }
 
 TEST_F(AgendaPageTest, AChangeIsSavedShortlyAfterAndAtClose)
