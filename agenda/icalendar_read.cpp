@@ -11,6 +11,7 @@
 #include "common/errors/error.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr int MaxNesting = 16;
 constexpr char StartUnreadable[] = "date de début illisible";
 constexpr char Malformed[] = "composant mal formé";
 constexpr char DuplicateOccurrence[] = "occurrence en double";
+constexpr char OutOfYears[] = "date hors des années 1 à 9999";
 
 [[noreturn]] void Unreadable(const char* what)
 {
@@ -112,6 +114,16 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
             exceptions.append(exception.Time);
     }
     return exceptions;
+}
+
+// Whether the writer can give each instant of the appointment a form a file holds. Its end always
+// can: as a duration when no DTEND holds it.
+bool InstantsWritable(const TAppointment& item)
+{
+    if (item.AllDay)
+        return !item.IsOverride() || IsWritableTime(item.RecurrenceId);
+    return IsWritableTime(item.Start) && (!item.IsOverride() || IsWritableTime(item.RecurrenceId)) &&
+           std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
 }
 
 std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& times)
@@ -240,6 +252,8 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     std::optional<TAppointment> item = EventItem(event.get(), times);
     if (!item)
         return keep(StartUnreadable);
+    if (!InstantsWritable(*item))
+        return keep(OutOfYears);
     TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), part.Bytes)};
     // An event written back as it was must keep its name: one named here is written anew.
     if (item->Uid.isEmpty() || content.Texts.contains(AppointmentKey(*item))) {

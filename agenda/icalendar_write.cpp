@@ -8,6 +8,7 @@
 #include "agenda/icalendar_parts.h"
 #include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
+#include "astro/calendar.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,6 +39,28 @@ icalcomponent* AlarmOf(const TAppointment& item, qint64 offsetSeconds)
     return alarm;
 }
 
+// The length of an appointment whose end no DTEND can hold (a day after 9999-12-31): whole days
+// for an all-day appointment.
+icaldurationtype LengthOf(const TAppointment& item)
+{
+    icaldurationtype length = icaldurationtype_null_duration();
+    if (item.AllDay) {
+        length.days = uint(item.Start.date().daysTo(item.End.date()));
+        return length;
+    }
+    const qint64 seconds = item.Start.secsTo(item.End);
+    length.days = uint(seconds / SecondsPerDay);
+    length.hours = uint(seconds % SecondsPerDay / 3600);
+    length.minutes = uint(seconds % 3600 / 60);
+    length.seconds = uint(seconds % 60);
+    return length;
+}
+
+bool EndWritable(const TAppointment& item)
+{
+    return item.AllDay ? IsFileYear(item.End.date().year()) : IsWritableTime(item.End);
+}
+
 // seriesAllDay: whether the series that an overridden occurrence replaces a date of is all-day,
 // which its RECURRENCE-ID must follow.
 icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icaltimetype& stamp, TICalZoneWriter& zones)
@@ -51,18 +74,21 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         AddText(event, icalproperty_new_location, item.Location);
     if (!item.Message.isEmpty())
         AddText(event, icalproperty_new_description, item.Message);
-    add(zones.Property(icalproperty_new_dtstart, item.Start, item.AllDay));
-    add(zones.Property(icalproperty_new_dtend, item.End, item.AllDay));
+    add(zones.Property(ICAL_DTSTART_PROPERTY, item.Start, item.AllDay));
+    if (EndWritable(item))
+        add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay));
+    else
+        add(icalproperty_new_duration(LengthOf(item)));
     if (item.IsRecurring())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
-        add(zones.Property(icalproperty_new_exdate, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
+        add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
     if (item.IsOverride())
-        add(zones.Property(icalproperty_new_recurrenceid, item.RecurrenceId, seriesAllDay));
+        add(zones.Property(ICAL_RECURRENCEID_PROPERTY, item.RecurrenceId, seriesAllDay));
     if (item.Sequence > 0)
         add(icalproperty_new_sequence(item.Sequence));
     if (item.LastModified.isValid())
-        add(icalproperty_new_lastmodified(UtcICalTime(item.LastModified)));
+        add(NewTimeProperty(ICAL_LASTMODIFIED_PROPERTY, UtcICalTime(item.LastModified)));
     add(icalproperty_new_transp(item.State == TAvailability::Free ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
     for (const TBusyStatus& status : BusyStatuses)
         if (status.State == item.State)

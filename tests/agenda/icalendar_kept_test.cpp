@@ -56,6 +56,12 @@ TEST(ICalendarKept, EachEventNotReadHasItsReason)
          start + QByteArray("BEGIN:VALARM\r\n").repeated(20) + QByteArray("END:VALARM\r\n").repeated(20) + "END:VEVENT\r\n", 0,
          "composant mal formé"},
         {"the same occurrence overridden twice", override + override, 1, "occurrence en double"},
+        // 23:00 five hours behind UTC is in the year 10000 in UTC and in Paris: no file holds it.
+        {"an instant past the year 9999",
+         "BEGIN:VTIMEZONE\r\nTZID:Zone du fichier\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+         "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+         "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;TZID=Zone du fichier:99991231T230000\r\nEND:VEVENT\r\n",
+         0, "date hors des années 1 à 9999"},
     };
     for (const auto& c : cases) {
         const TAgendaContent content = ReadICalendarContent(Calendar(c.events), Paris);
