@@ -1,8 +1,8 @@
 #pragma once
 // The agenda in iCalendar form (RFC 5545), written and read with libical. The same text is the
 // storage file "scheduler.dat" and what "Export iCalendar" writes: every field, the recurrence
-// (RRULE, EXDATE, overridden occurrences by RECURRENCE-ID), every instant of the years 1 to 9999,
-// the availability
+// (RRULE, the file's own line when the fields do not express it: kept_rule.h; EXDATE, overridden
+// occurrences by RECURRENCE-ID), every instant of the years 1 to 9999, the availability
 // (X-MICROSOFT-CDO-BUSYSTATUS and TRANSP), the alarm choice (its exact colour in our own
 // property, the nearest COLOR name, and a VALARM so that other calendars ring too), the revision
 // (SEQUENCE when above 0, LAST-MODIFIED in UTC), and one VTIMEZONE for each time zone used.

@@ -6,8 +6,8 @@
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
-#include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
+#include "agenda/kept_rule.h"
 #include "common/errors/error.h"
 
 #include <QUuid>
@@ -116,6 +116,19 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
     return exceptions;
 }
 
+// The event's first RRULE line, unfolded, as the file gives it: libical keeps only a rule it can
+// read, and in its own words.
+QByteArray FirstRuleLine(icalcomponent* event, const QByteArray& bytes)
+{
+    if (!icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
+        return QByteArray();
+    for (const TOwnLine& line : OwnPropertyLines(bytes))
+        if (line.Name == "RRULE")
+            return line.Unfolded;
+    return QByteArray();
+}
+
 // Whether the writer can give each instant of the appointment a form a file holds. Its end always
 // can: as a duration when no DTEND holds it.
 bool InstantsWritable(const TAppointment& item)
@@ -126,7 +139,8 @@ bool InstantsWritable(const TAppointment& item)
            std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
 }
 
-std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& times)
+// ruleLine: the event's RRULE line (FirstRuleLine).
+std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, TICalTimeReader& times)
 {
     const TICalTimeReader::TMoment start = times.Read(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
     if (!start.Time.isValid())
@@ -144,8 +158,8 @@ std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& tim
     if (item.Uid.isEmpty())
         item.RecurrenceId = QDateTime(); // the caller names it
     if (!item.IsOverride()) {
-        if (icalvalue* rule = FirstValue(event, ICAL_RRULE_PROPERTY, ICAL_RECUR_VALUE))
-            item.Recurrence = RecurrenceOfICal(icalvalue_get_recur(rule), item.Start);
+        if (!ruleLine.isEmpty())
+            item.Recurrence = RecurrenceOfRuleLine(ruleLine, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
     item.LabelColor = LabelOf(event, item, times);
@@ -249,7 +263,7 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     const TICalComponent event = Parsed(part, ICAL_VEVENT_COMPONENT);
     if (!event)
         return keep(Malformed);
-    std::optional<TAppointment> item = EventItem(event.get(), times);
+    std::optional<TAppointment> item = EventItem(event.get(), FirstRuleLine(event.get(), part.Bytes), times);
     if (!item)
         return keep(StartUnreadable);
     if (!InstantsWritable(*item))

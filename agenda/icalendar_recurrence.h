@@ -22,7 +22,7 @@ icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime
 // The recurrence of a rule for a series that starts at `start`. A daily rule limited to some
 // days of the week is the weekly recurrence on those days; a rule repeating more often than
 // daily gives no recurrence; the month's or the year's days that a rule picks by other means
-// than the start's own day are not kept.
+// than the start's own day are not kept (the file's rule then keeps its line: kept_rule.h).
 TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start);
 
 } // namespace velmo

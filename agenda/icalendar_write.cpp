@@ -79,7 +79,8 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay));
     else
         add(icalproperty_new_duration(LengthOf(item)));
-    if (item.IsRecurring())
+    // A rule kept as the file gave it is written as its line (WithOwnLines).
+    if (item.IsRecurring() && item.Recurrence.KeptRule.isEmpty())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
         add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
@@ -119,23 +120,52 @@ QByteArray WholeLines(const QByteArray& bytes)
     return bytes.endsWith('\n') ? bytes : bytes + "\r\n";
 }
 
-// The event's text with the lines its text carries, but those of a property the event holds itself.
-QByteArray WithCarriedLines(icalcomponent* event, const QList<QByteArray>& carried)
+// An unfolded content line folded as libical folds its own: at most 75 octets a line, the next
+// ones beginning with a blank, no character cut between two lines.
+QByteArray FoldedLine(QByteArrayView line)
+{
+    constexpr qsizetype MaxOctets = 75;
+    QByteArray folded;
+    qsizetype lineOctets = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype next = i + 1;
+        while (next < line.size() && (uchar(line[next]) & 0xC0) == 0x80)
+            ++next;
+        if (lineOctets + (next - i) > MaxOctets) {
+            folded += "\r\n ";
+            lineOctets = 1;
+        }
+        folded += line.sliced(i, next - i);
+        lineOctets += next - i;
+        i = next;
+    }
+    return folded + "\r\n";
+}
+
+// The event's text with the item's kept rule, and the lines its text carries but those of a
+// property the event holds itself, before the event's alarm.
+QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QList<QByteArray>& carried)
 {
     QByteArray text = TextOf(event);
-    if (carried.isEmpty())
+    const QByteArray& rule = item.Recurrence.KeptRule;
+    if (carried.isEmpty() && rule.isEmpty())
         return text;
     QSet<QByteArray> written;
     for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
         written.insert(QByteArray(icalproperty_get_property_name(property)).toUpper());
     QByteArray lines;
+    if (!rule.isEmpty()) {
+        lines += FoldedLine(rule);
+        written.insert("RRULE");
+    }
     for (const QByteArray& line : carried) {
         TContentLines content(line);
         if (content.Next() && !written.contains(ContentLineName(content.Unfolded())))
             lines += line;
     }
-    text.insert(text.lastIndexOf("END:VEVENT"), lines);
+    const qsizetype alarm = text.indexOf("\r\nBEGIN:VALARM\r\n");
+    text.insert(alarm >= 0 ? alarm + 2 : text.lastIndexOf("END:VEVENT"), lines);
     return text;
 }
 
@@ -162,7 +192,8 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
             asTheyWere.append(&item);
         } else {
             const TICalComponent event(EventOf(item, seriesAllDay.value(item.Uid, item.AllDay), stamp, zones));
-            events.append(WithCarriedLines(event.get(), text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
+            events.append(WithOwnLines(event.get(), item,
+                                       text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
         }
         written.Sources.insert(key, events.last());
     }
