@@ -20,4 +20,11 @@ TRecurrence RecurrenceOfRuleLine(const QByteArray& line, const QDateTime& start,
 // What follows the line's name and parameters: the rule itself ("FREQ=HOURLY;INTERVAL=2").
 QByteArray RuleLineValue(const QByteArray& line);
 
+// The line of a series that started at `start`, moved by days and then seconds on the clocks of
+// its start's zone: its UNTIL moves the same way (a date by the days the start's date moved), the
+// days of the week of its BYDAY move by those days too (a position such as the 2 of "2SA" stays),
+// and every other part stays as the file gave it: the hours, minutes, days of the month, … that it
+// picks cannot all be moved exactly.
+QByteArray MovedRuleLine(const QByteArray& line, const QDateTime& start, int days, qint64 seconds);
+
 } // namespace velmo

@@ -1,6 +1,6 @@
 // Rules kept as the file gave them: which rules the fields express (the builder writes them) and
-// which keep their line, and that the views expand only the fields, even of a rule that repeats
-// every second.
+// which keep their line, how a kept line moves with its series, and that the views expand only the
+// fields, even of a rule that repeats every second.
 #include "agenda/agenda_storage.h"
 #include "agenda/kept_rule.h"
 #include "agenda/recurrence_builders.h"
@@ -83,6 +83,40 @@ TEST(KeptRule, TheValueIsWhatFollowsTheNameAndTheParameters)
 {
     EXPECT_EQ(RuleLineValue("RRULE:FREQ=HOURLY;INTERVAL=2"), "FREQ=HOURLY;INTERVAL=2");
     EXPECT_EQ(RuleLineValue("RRULE;X-A=\"a:b\";X-B=c:FREQ=DAILY"), "FREQ=DAILY");
+}
+
+TEST(KeptRule, AMovedLineMovesItsEndAndItsDaysOfTheWeek)
+{
+    const QDateTime lateEvening(QDate(2026, 12, 14), QTime(23, 30), Paris);
+    const struct {
+        const char* what;
+        QByteArray line;
+        QDateTime start;
+        int days;
+        qint64 seconds;
+        QByteArray moved;
+    } cases[] = {
+        {"a day and an hour later; the hours picked stay",
+         "RRULE:FREQ=WEEKLY;UNTIL=20261231T153000Z;BYDAY=MO,WE;BYHOUR=10", Start, 1, 3600,
+         "RRULE:FREQ=WEEKLY;UNTIL=20270101T163000Z;BYDAY=TU,TH;BYHOUR=10"},
+        {"positions stay", "RRULE:FREQ=MONTHLY;BYDAY=2SA,-1SU;BYMONTHDAY=8,9,10,11,12,13,14", Start, 1, 0,
+         "RRULE:FREQ=MONTHLY;BYDAY=2SU,-1MO;BYMONTHDAY=8,9,10,11,12,13,14"},
+        {"two days back, a date", "RRULE:FREQ=DAILY;UNTIL=20261231;BYHOUR=9", Start, -2, 0,
+         "RRULE:FREQ=DAILY;UNTIL=20261229;BYHOUR=9"},
+        {"a floating end", "RRULE:FREQ=HOURLY;UNTIL=20261231T100000", Start, 0, 1800,
+         "RRULE:FREQ=HOURLY;UNTIL=20261231T103000"},
+        // On the clocks of Paris: 10:00 of a summer day is 08:00 UTC, however far the winter start.
+        {"into the summer", "RRULE:FREQ=HOURLY;UNTIL=20270701T080000Z", Start, 1, 0,
+         "RRULE:FREQ=HOURLY;UNTIL=20270702T080000Z"},
+        {"past midnight the start's day moves", "RRULE:FREQ=WEEKLY;BYDAY=mo;UNTIL=20261231", lateEvening, 0, 3600,
+         "RRULE:FREQ=WEEKLY;BYDAY=TU;UNTIL=20270101"},
+        {"an end that would leave the year 9999 stays", "RRULE:FREQ=HOURLY;UNTIL=99991231T235959Z", Start, 1, 0,
+         "RRULE:FREQ=HOURLY;UNTIL=99991231T235959Z"},
+        {"parameters and unknown parts stay", "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=MO;X-PART=1;UNTIL=garbage", Start,
+         2, 0, "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=WE;X-PART=1;UNTIL=garbage"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MovedRuleLine(c.line, c.start, c.days, c.seconds), c.moved) << c.what;
 }
 
 // The views expand the fields: a rule of every second is one appointment there.
