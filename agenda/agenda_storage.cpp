@@ -241,6 +241,10 @@ QList<QDateTime> TAgendaStorage::SeriesStarts(const TAppointment& series, const 
 
 void TAgendaStorage::DropStale(TAppointment series)
 {
+    // The fields only read a kept rule as near as they can: they cannot tell which of its dates
+    // are gone.
+    if (!series.Recurrence.KeptRule.isEmpty())
+        return;
     series.Exceptions.clear();
     const auto isDate = [&](const QDateTime& instant) {
         return instant.isValid() && !SeriesStarts(series, instant, instant.addMSecs(1)).isEmpty();

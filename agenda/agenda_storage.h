@@ -47,7 +47,7 @@ public:
     QString Add(TAppointment appointment);
     // Replaces the stored appointment of the same Uid and RecurrenceId. When a series changes its
     // recurrence, start or time zone, its overridden occurrences and exceptions that no longer
-    // fall on one of its dates are dropped.
+    // fall on one of its dates are dropped; those of a rule kept as the file gave it all stay.
     void Replace(const TAppointment& appointment);
     // Removes a series (with its overridden occurrences) or a single appointment.
     void Remove(const QString& uid);

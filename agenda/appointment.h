@@ -3,6 +3,7 @@
 // the exports read it. Times are wall-clock times: each QDateTime carries its time zone (the
 // agenda's own zone for what the user enters; an imported appointment may keep another one), so
 // that a weekly 10:00 stays 10:00 across the change of summer time.
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -30,6 +31,10 @@ struct TRecurrence {
     TRecurrenceEnd End = TRecurrenceEnd::Never;
     int Count = 0; // AfterCount: the number of occurrences, the first included
     QDate Until;   // OnDate: the last day on which an occurrence may start
+    // The RRULE line as the file gave it (unfolded), when the fields above cannot express it exactly
+    // (kept_rule.h); empty otherwise. The fields are then its nearest reading, which the views, the
+    // editor and the exports show, and the file is written with this line.
+    QByteArray KeptRule;
 
     bool operator==(const TRecurrence&) const = default;
 };

@@ -87,6 +87,16 @@ icalproperty* FirstXProperty(icalcomponent* component, const char* name)
     return nullptr;
 }
 
+icalproperty* NewTimeProperty(icalproperty_kind kind, const icaltimetype& time)
+{
+    char* text = icaltime_as_ical_string_r(time);
+    icalproperty* property = icalproperty_new(kind);
+    icalproperty_set_value(property,
+                           icalvalue_new_from_string(time.is_date ? ICAL_DATE_VALUE : ICAL_DATETIME_VALUE, text));
+    icalmemory_free_buffer(text);
+    return property;
+}
+
 icalproperty* NewXProperty(const char* name, const QString& text)
 {
     icalproperty* property = icalproperty_new_x(text.toUtf8().constData());

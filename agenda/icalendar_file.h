@@ -1,7 +1,8 @@
 #pragma once
 // The agenda in iCalendar form (RFC 5545), written and read with libical. The same text is the
 // storage file "scheduler.dat" and what "Export iCalendar" writes: every field, the recurrence
-// (RRULE, EXDATE, overridden occurrences by RECURRENCE-ID), the availability
+// (RRULE, the file's own line when the fields do not express it: kept_rule.h; EXDATE, overridden
+// occurrences by RECURRENCE-ID), every instant of the years 1 to 9999, the availability
 // (X-MICROSOFT-CDO-BUSYSTATUS and TRANSP), the alarm choice (its exact colour in our own
 // property, the nearest COLOR name, and a VALARM so that other calendars ring too), the revision
 // (SEQUENCE when above 0, LAST-MODIFIED in UTC), and one VTIMEZONE for each time zone used.
@@ -37,9 +38,10 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
 // VALARM is read back into the nearest alarm choice, else the COLOR; our own colour property wins
 // over both. An event without a UID, or whose UID another event of the text has, is named anew
 // (the same name at each reading) and has no source.
-// Kept as their bytes, not read: the events without a readable start, those libical cannot parse,
-// unterminated or nested too deeply, a second override of the same occurrence (each with its
-// reason), every other component, and the calendar's own properties.
+// Kept as their bytes, not read: the events without a readable start, those with an instant that
+// no file can hold once read (past the year 9999 in UTC and in its zone), those libical cannot
+// parse, unterminated or nested too deeply, a second override of the same occurrence (each with
+// its reason), every other component, and the calendar's own properties.
 // Throws EVelmoError (CalendarUnreadable, values: what is wrong, in French) when the text holds no
 // VCALENDAR.
 TAgendaContent ReadICalendarContent(const QByteArray& text, const QTimeZone& zone);

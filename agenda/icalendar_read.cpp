@@ -6,11 +6,12 @@
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
-#include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
+#include "agenda/kept_rule.h"
 #include "common/errors/error.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,7 @@ constexpr int MaxNesting = 16;
 constexpr char StartUnreadable[] = "date de début illisible";
 constexpr char Malformed[] = "composant mal formé";
 constexpr char DuplicateOccurrence[] = "occurrence en double";
+constexpr char OutOfYears[] = "date hors des années 1 à 9999";
 
 [[noreturn]] void Unreadable(const char* what)
 {
@@ -114,7 +116,31 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
     return exceptions;
 }
 
-std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& times)
+// The event's first RRULE line, unfolded, as the file gives it: libical keeps only a rule it can
+// read, and in its own words.
+QByteArray FirstRuleLine(icalcomponent* event, QByteArrayView bytes)
+{
+    if (!icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
+        return QByteArray();
+    for (const TOwnLine& line : OwnPropertyLines(bytes))
+        if (line.Name == "RRULE")
+            return line.Unfolded;
+    return QByteArray();
+}
+
+// Whether the writer can give each instant of the appointment a form a file holds. Its end always
+// can: as a duration when no DTEND holds it.
+bool InstantsWritable(const TAppointment& item)
+{
+    if (item.AllDay)
+        return !item.IsOverride() || IsWritableTime(item.RecurrenceId);
+    return IsWritableTime(item.Start) && (!item.IsOverride() || IsWritableTime(item.RecurrenceId)) &&
+           std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
+}
+
+// ruleLine: the event's RRULE line (FirstRuleLine).
+std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, TICalTimeReader& times)
 {
     const TICalTimeReader::TMoment start = times.Read(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
     if (!start.Time.isValid())
@@ -132,8 +158,8 @@ std::optional<TAppointment> EventItem(icalcomponent* event, TICalTimeReader& tim
     if (item.Uid.isEmpty())
         item.RecurrenceId = QDateTime(); // the caller names it
     if (!item.IsOverride()) {
-        if (icalvalue* rule = FirstValue(event, ICAL_RRULE_PROPERTY, ICAL_RECUR_VALUE))
-            item.Recurrence = RecurrenceOfICal(icalvalue_get_recur(rule), item.Start);
+        if (!ruleLine.isEmpty())
+            item.Recurrence = RecurrenceOfRuleLine(ruleLine, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
     item.LabelColor = LabelOf(event, item, times);
@@ -237,9 +263,11 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     const TICalComponent event = Parsed(part, readableText, ICAL_VEVENT_COMPONENT);
     if (!event)
         return keep(Malformed);
-    std::optional<TAppointment> item = EventItem(event.get(), times);
+    std::optional<TAppointment> item = EventItem(event.get(), FirstRuleLine(event.get(), readableText), times);
     if (!item)
         return keep(StartUnreadable);
+    if (!InstantsWritable(*item))
+        return keep(OutOfYears);
     TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), readableText)};
     for (const TOwnLine& held : readable.HeldOwnLines) {
         text.CarriedLines.append(WithCrLf(held.Bytes));

@@ -82,8 +82,11 @@ icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime
 {
     if (recurrence.End != TRecurrenceEnd::OnDate)
         return ICalRule(recurrence, icaltime_null_time());
-    return ICalRule(recurrence, allDay ? ICalDate(recurrence.Until)
-                                       : UtcICalTime(QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone())));
+    if (allDay)
+        return ICalRule(recurrence, ICalDate(recurrence.Until));
+    const QDateTime lastSecond(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone::utc());
+    return ICalRule(recurrence, UtcICalTime(std::min(QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()),
+                                                     lastSecond)));
 }
 
 TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start)

@@ -8,6 +8,7 @@
 #include "agenda/icalendar_parts.h"
 #include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
+#include "astro/calendar.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,6 +39,28 @@ icalcomponent* AlarmOf(const TAppointment& item, qint64 offsetSeconds)
     return alarm;
 }
 
+// The length of an appointment whose end no DTEND can hold (a day after 9999-12-31): whole days
+// for an all-day appointment.
+icaldurationtype LengthOf(const TAppointment& item)
+{
+    icaldurationtype length = icaldurationtype_null_duration();
+    if (item.AllDay) {
+        length.days = uint(item.Start.date().daysTo(item.End.date()));
+        return length;
+    }
+    const qint64 seconds = item.Start.secsTo(item.End);
+    length.days = uint(seconds / SecondsPerDay);
+    length.hours = uint(seconds % SecondsPerDay / 3600);
+    length.minutes = uint(seconds % 3600 / 60);
+    length.seconds = uint(seconds % 60);
+    return length;
+}
+
+bool EndWritable(const TAppointment& item)
+{
+    return item.AllDay ? IsFileYear(item.End.date().year()) : IsWritableTime(item.End);
+}
+
 // seriesAllDay: whether the series that an overridden occurrence replaces a date of is all-day,
 // which its RECURRENCE-ID must follow.
 icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icaltimetype& stamp, TICalZoneWriter& zones)
@@ -51,18 +74,22 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         AddText(event, icalproperty_new_location, item.Location);
     if (!item.Message.isEmpty())
         AddText(event, icalproperty_new_description, item.Message);
-    add(zones.Property(icalproperty_new_dtstart, item.Start, item.AllDay));
-    add(zones.Property(icalproperty_new_dtend, item.End, item.AllDay));
-    if (item.IsRecurring())
+    add(zones.Property(ICAL_DTSTART_PROPERTY, item.Start, item.AllDay));
+    if (EndWritable(item))
+        add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay));
+    else
+        add(icalproperty_new_duration(LengthOf(item)));
+    // A rule kept as the file gave it is written as its line (WithOwnLines).
+    if (item.IsRecurring() && item.Recurrence.KeptRule.isEmpty())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
-        add(zones.Property(icalproperty_new_exdate, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
+        add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
     if (item.IsOverride())
-        add(zones.Property(icalproperty_new_recurrenceid, item.RecurrenceId, seriesAllDay));
+        add(zones.Property(ICAL_RECURRENCEID_PROPERTY, item.RecurrenceId, seriesAllDay));
     if (item.Sequence > 0)
         add(icalproperty_new_sequence(item.Sequence));
     if (item.LastModified.isValid())
-        add(icalproperty_new_lastmodified(UtcICalTime(item.LastModified)));
+        add(NewTimeProperty(ICAL_LASTMODIFIED_PROPERTY, UtcICalTime(item.LastModified)));
     add(icalproperty_new_transp(item.State == TAvailability::Free ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
     for (const TBusyStatus& status : BusyStatuses)
         if (status.State == item.State)
@@ -93,23 +120,52 @@ QByteArray WholeLines(const QByteArray& bytes)
     return bytes.endsWith('\n') ? bytes : bytes + "\r\n";
 }
 
-// The event's text with the lines its text carries, but those of a property the event holds itself.
-QByteArray WithCarriedLines(icalcomponent* event, const QList<QByteArray>& carried)
+// An unfolded content line folded as libical folds its own: at most 75 octets a line, the next
+// ones beginning with a blank, no character cut between two lines.
+QByteArray FoldedLine(QByteArrayView line)
+{
+    constexpr qsizetype MaxOctets = 75;
+    QByteArray folded;
+    qsizetype lineOctets = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype next = i + 1;
+        while (next < line.size() && (uchar(line[next]) & 0xC0) == 0x80)
+            ++next;
+        if (lineOctets + (next - i) > MaxOctets) {
+            folded += "\r\n ";
+            lineOctets = 1;
+        }
+        folded += line.sliced(i, next - i);
+        lineOctets += next - i;
+        i = next;
+    }
+    return folded + "\r\n";
+}
+
+// The event's text with the item's kept rule, and the lines its text carries but those of a
+// property the event holds itself, before the event's alarm.
+QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QList<QByteArray>& carried)
 {
     QByteArray text = TextOf(event);
-    if (carried.isEmpty())
+    const QByteArray& rule = item.Recurrence.KeptRule;
+    if (carried.isEmpty() && rule.isEmpty())
         return text;
     QSet<QByteArray> written;
     for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
         written.insert(QByteArray(icalproperty_get_property_name(property)).toUpper());
     QByteArray lines;
+    if (!rule.isEmpty()) {
+        lines += FoldedLine(rule);
+        written.insert("RRULE");
+    }
     for (const QByteArray& line : carried) {
         TContentLines content(line);
         if (content.Next() && !written.contains(ContentLineName(content.Unfolded())))
             lines += line;
     }
-    text.insert(text.lastIndexOf("END:VEVENT"), lines);
+    const qsizetype alarm = text.indexOf("\r\nBEGIN:VALARM\r\n");
+    text.insert(alarm >= 0 ? alarm + 2 : text.lastIndexOf("END:VEVENT"), lines);
     return text;
 }
 
@@ -136,7 +192,8 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
             asTheyWere.append(&item);
         } else {
             const TICalComponent event(EventOf(item, seriesAllDay.value(item.Uid, item.AllDay), stamp, zones));
-            events.append(WithCarriedLines(event.get(), text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
+            events.append(WithOwnLines(event.get(), item,
+                                       text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
         }
         written.Sources.insert(key, events.last());
     }

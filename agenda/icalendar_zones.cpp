@@ -3,6 +3,8 @@
 
 #include "agenda/ical_component.h"
 
+#include <algorithm>
+
 namespace velmo {
 
 namespace {
@@ -32,6 +34,14 @@ bool IsExpandableTimeZone(icalcomponent* vtimezone)
     return true;
 }
 
+// libical's zone of that id when it has a VTIMEZONE for it, else nullptr (libical answers UTC with
+// a zone of no VTIMEZONE).
+icaltimezone* WrittenZone(const QByteArray& id)
+{
+    icaltimezone* zone = id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
+    return zone && icaltimezone_get_component(zone) ? zone : nullptr;
+}
+
 } // namespace
 
 QDate DateOf(const icaltimetype& time)
@@ -46,23 +56,36 @@ QTime TimeOfDay(const icaltimetype& time)
     return QTime(time.hour, time.minute, qMin(time.second, 59)); // a leap second is the second before
 }
 
-icalproperty* TICalZoneWriter::Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date)
+bool IsFileYear(int year)
+{
+    return year >= 1 && year <= 9999;
+}
+
+bool IsWritableTime(const QDateTime& time)
+{
+    if (!time.isValid())
+        return false;
+    return IsFileYear(time.toUTC().date().year()) ||
+           (IsFileYear(time.date().year()) && WrittenZone(time.timeZone().id()));
+}
+
+icalproperty* TICalZoneWriter::Property(icalproperty_kind kind, const QDateTime& time, bool date)
 {
     if (date)
-        return make(ICalDate(time.date()));
+        return NewTimeProperty(kind, ICalDate(time.date()));
+    if (!IsFileYear(time.date().year()))
+        return NewTimeProperty(kind, UtcICalTime(time));
     const QByteArray id = time.timeZone().id();
     auto [use, added] = uses_.try_emplace(id, TUse{nullptr, time});
     if (added) {
-        // libical answers UTC with a zone of no VTIMEZONE.
-        icaltimezone* zone = id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
-        use->second.Zone = zone && icaltimezone_get_component(zone) ? zone : nullptr;
+        use->second.Zone = WrittenZone(id);
         order_.push_back(id);
     } else if (time < use->second.Earliest) {
         use->second.Earliest = time;
     }
     if (!use->second.Zone)
-        return make(UtcICalTime(time));
-    icalproperty* property = make(FloatingICalTime(time.date(), time.time()));
+        return NewTimeProperty(kind, UtcICalTime(time));
+    icalproperty* property = NewTimeProperty(kind, FloatingICalTime(time.date(), time.time()));
     icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
     return property;
 }
@@ -85,7 +108,8 @@ std::vector<TICalComponent> TICalZoneWriter::TimeZones() const
         if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
             icalproperty_set_tzid(tzid, id.constData());
         if (!whole_.contains(id)) {
-            const QDate yearStart(use.Earliest.toUTC().date().year(), 1, 1);
+            // A time of the year 1 in a zone ahead of UTC is in the year before in UTC.
+            const QDate yearStart(std::clamp(use.Earliest.toUTC().date().year(), 1, 3000), 1, 1);
             icaltimezone_truncate_vtimezone(vtimezone, UtcICalTime(QDateTime(yearStart, QTime(0, 0), QTimeZone::utc())),
                                             icaltime_null_time(), 0);
         }

@@ -18,14 +18,20 @@ namespace velmo {
 // gives a date or a time that does not exist.
 QDate DateOf(const icaltimetype& time);
 QTime TimeOfDay(const icaltimetype& time);
+// The years an iCalendar date can hold: 0001 to 9999.
+bool IsFileYear(int year);
+// Whether TICalZoneWriter gives the instant a form a file can hold: its wall-clock time with its
+// zone's TZID, or else the time in UTC (see Property).
+bool IsWritableTime(const QDateTime& time);
 
 class TICalZoneWriter {
 public:
-    // A new property (made by `make`, icalproperty_new_dtstart for instance) holding the time: a
-    // date when `date` is set; else the wall-clock time with its zone's id as TZID when libical
+    // A new property of that kind (ICAL_DTSTART_PROPERTY for instance) holding the time: a date
+    // when `date` is set; else the wall-clock time with its zone's id as TZID when libical
     // knows that zone, or the time in UTC for a zone it does not know (a zone made of a bare UTC
-    // offset, UTC itself).
-    icalproperty* Property(icalproperty* (*make)(icaltimetype), const QDateTime& time, bool date);
+    // offset, UTC itself) and for a wall-clock time outside the years a file holds (9999-12-31
+    // 23:59:59 UTC is already in the year 10000 in Paris).
+    icalproperty* Property(icalproperty_kind kind, const QDateTime& time, bool date);
     // A zone already named by a property is written from the year of that time on too (a time
     // written outside the properties, in an event kept as it was).
     void Reach(const QDateTime& time);
@@ -33,7 +39,8 @@ public:
     // whose own VTIMEZONE this writer's replaces): it is written whole, never cut.
     void KeepWhole(const QByteArray& id) { whole_.insert(id); }
     // One VTIMEZONE for each zone that the properties named, in the order of their first use, each
-    // cut to the observances from the start of the year of the earliest time written in it on.
+    // cut to the observances from the start of the year of the earliest time written in it on (the
+    // year 3000 at the latest, past which libical writes no observance).
     std::vector<TICalComponent> TimeZones() const;
 
 private:

@@ -1,9 +1,45 @@
 // The changes to the storage for one occurrence or for its whole series.
 #include "agenda/occurrence_edits.h"
 
+#include "agenda/kept_rule.h"
+
 #include <algorithm>
 
 namespace velmo {
+
+namespace {
+
+// How far `to` is from `from` on the clocks of the zone: whole days, then seconds of the day.
+struct TClockMove {
+    int Days;
+    qint64 Seconds;
+};
+
+TClockMove ClockMove(const QDateTime& from, const QDateTime& to, const QTimeZone& zone)
+{
+    const QDateTime a = from.toTimeZone(zone);
+    const QDateTime b = to.toTimeZone(zone);
+    return {int(a.date().daysTo(b.date())), a.time().secsTo(b.time())};
+}
+
+// The recurrence of a series that started at `from`, moved by days and then seconds: a kept rule
+// moves as MovedRuleLine says, and its fields are read again from it for the new start, as the file
+// will give them; the fields of any other move their days of the week and their last day.
+TRecurrence MovedRecurrence(TRecurrence recurrence, const QDateTime& from, int days, qint64 seconds, bool allDay)
+{
+    const QDateTime to = from.addDays(days).addSecs(seconds);
+    if (!recurrence.KeptRule.isEmpty())
+        return RecurrenceOfRuleLine(MovedRuleLine(recurrence.KeptRule, from, days, seconds), to, allDay);
+    const int dayShift = int(from.date().daysTo(to.date()));
+    for (int& weekDay : recurrence.WeekDays)
+        weekDay = ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1;
+    std::sort(recurrence.WeekDays.begin(), recurrence.WeekDays.end());
+    if (recurrence.Until.isValid())
+        recurrence.Until = recurrence.Until.addDays(dayShift);
+    return recurrence;
+}
+
+} // namespace
 
 QDateTime OriginalStart(const TOccurrence& occurrence)
 {
@@ -36,10 +72,17 @@ void ChangeOccurrence(TAgendaStorage& storage, const TOccurrence& occurrence, co
 {
     TAppointment item = OccurrenceAlone(occurrence);
     change(item);
-    if (IsOfSeries(occurrence))
+    if (IsOfSeries(occurrence)) {
         storage.SetOccurrence(item);
-    else
+    } else if (!item.Recurrence.KeptRule.isEmpty() && item.Start != occurrence.Item.Start) {
+        // An appointment shown alone may hold a rule that the fields do not read (every hour): it
+        // moves as a series does, the rest of the change made then.
+        const TClockMove move = ClockMove(occurrence.Item.Start, item.Start, storage.Zone());
+        ShiftSeries(storage, item.Uid, move.Days, move.Seconds);
+        ChangeSeries(storage, item.Uid, change);
+    } else {
         storage.Replace(item);
+    }
 }
 
 void ChangeSeries(TAgendaStorage& storage, const QString& uid, const TChange& change)
@@ -59,16 +102,11 @@ void ShiftSeries(TAgendaStorage& storage, const QString& uid, int days, qint64 s
         return;
     const auto shifted = [&](const QDateTime& moment) { return moment.addDays(days).addSecs(seconds); };
     TAppointment series = *stored;
-    const int dayShift = int(series.Start.date().daysTo(shifted(series.Start).date()));
+    series.Recurrence = MovedRecurrence(series.Recurrence, series.Start, days, seconds, series.AllDay);
     series.Start = shifted(series.Start);
     series.End = shifted(series.End);
     for (QDateTime& exception : series.Exceptions)
         exception = shifted(exception);
-    for (int& weekDay : series.Recurrence.WeekDays)
-        weekDay = ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1;
-    std::sort(series.Recurrence.WeekDays.begin(), series.Recurrence.WeekDays.end());
-    if (series.Recurrence.Until.isValid())
-        series.Recurrence.Until = series.Recurrence.Until.addDays(dayShift);
 
     QList<TAppointment> overrides;
     for (const TAppointment& item : storage.Appointments())
@@ -87,9 +125,8 @@ void ShiftSeries(TAgendaStorage& storage, const QString& uid, int days, qint64 s
 
 void MoveSeries(TAgendaStorage& storage, const TOccurrence& occurrence, const QDateTime& start)
 {
-    const QDateTime from = occurrence.Item.Start.toTimeZone(storage.Zone());
-    const QDateTime to = start.toTimeZone(storage.Zone());
-    ShiftSeries(storage, occurrence.Item.Uid, int(from.date().daysTo(to.date())), from.time().secsTo(to.time()));
+    const TClockMove move = ClockMove(occurrence.Item.Start, start, storage.Zone());
+    ShiftSeries(storage, occurrence.Item.Uid, move.Days, move.Seconds);
 }
 
 void ResizeSeries(TAgendaStorage& storage, const TOccurrence& occurrence, const QDateTime& end)

@@ -1,6 +1,7 @@
 // The recurrence group of the appointment editor.
 #include "agenda/ui/recurrence_box.h"
 
+#include "agenda/kept_rule.h"
 #include "agenda/ui/editor_fields.h"
 
 #include <QCheckBox>
@@ -44,6 +45,8 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     Kind = new QComboBox(this);
     Kind->addItems({QStringLiteral("Aucune"), QStringLiteral("Quotidienne"), QStringLiteral("Hebdomadaire"),
                     QStringLiteral("Mensuelle"), QStringLiteral("Annuelle")});
+    KeptNote = new QLabel(this);
+    KeptNote->setWordWrap(true);
 
     details_ = new QWidget(this);
     Interval = MakeCountField(details_);
@@ -81,16 +84,29 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(Kind, 0, Qt::AlignLeft);
+    column->addWidget(KeptNote);
     column->addWidget(details_);
 
     connect(Kind, &QComboBox::currentIndexChanged, this, [this] { KindChange(); });
     connect(EndAfter, &QRadioButton::toggled, Count, &QWidget::setEnabled);
     connect(EndOn, &QRadioButton::toggled, Until, &QWidget::setEnabled);
+    const auto fieldChange = [this] { FieldChange(); };
+    connect(Kind, &QComboBox::currentIndexChanged, this, fieldChange);
+    connect(Interval, &QSpinBox::valueChanged, this, fieldChange);
+    for (QCheckBox* day : Days)
+        connect(day, &QCheckBox::toggled, this, fieldChange);
+    for (QRadioButton* end : {NoEnd, EndAfter, EndOn})
+        connect(end, &QRadioButton::toggled, this, fieldChange);
+    connect(Count, &QSpinBox::valueChanged, this, fieldChange);
+    connect(Until, &QDateEdit::dateChanged, this, fieldChange);
     SetRecurrence({}, {});
 }
 
 void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& start)
 {
+    given_ = recurrence;
+    KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : %1")
+                          .arg(QString::fromUtf8(RuleLineValue(recurrence.KeptRule))));
     Kind->setCurrentIndex(static_cast<int>(recurrence.Kind));
     Interval->setValue(recurrence.Interval);
     const QList<int> days = recurrence.WeekDays.isEmpty() ? QList<int>{start.dayOfWeek()} : recurrence.WeekDays;
@@ -104,9 +120,17 @@ void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& s
     Until->setDate(recurrence.End == TRecurrenceEnd::OnDate ? recurrence.Until : start);
     Until->setEnabled(EndOn->isChecked());
     KindChange();
+    shown_ = FieldsRecurrence(start);
+    shownStart_ = start;
+    FieldChange();
 }
 
 TRecurrence TRecurrenceBox::Recurrence(const QDate& start) const
+{
+    return Untouched() ? given_ : FieldsRecurrence(start);
+}
+
+TRecurrence TRecurrenceBox::FieldsRecurrence(const QDate& start) const
 {
     TRecurrence recurrence;
     recurrence.Kind = static_cast<TRecurrenceKind>(Kind->currentIndex());
@@ -136,6 +160,11 @@ void TRecurrenceBox::KindChange()
     details_->setVisible(kind != TRecurrenceKind::None);
     weekDays_->setVisible(kind == TRecurrenceKind::Weekly);
     Unit->setText(UnitOf(kind));
+}
+
+void TRecurrenceBox::FieldChange()
+{
+    KeptNote->setVisible(!given_.KeptRule.isEmpty() && Untouched());
 }
 
 } // namespace velmo

@@ -2,6 +2,7 @@
 // occurrences, and nothing added from a file that cannot be read.
 #include "agenda/agenda_import.h"
 #include "agenda/icalendar_file.h"
+#include "agenda/kept_rules_file.h"
 #include "agenda/recurrence_builders.h"
 #include "common/errors/error_message.h"
 #include "common/file_bytes.h"
@@ -72,6 +73,21 @@ TEST_F(AgendaImportTest, AddsEachAppointmentAsANewOneAndTheChangedOccurrencesFol
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->Start, At(21, 14));
     EXPECT_EQ(storage.Find(series.Uid, At(21, 10)), nullptr);
+}
+
+// Imported, each appointment is a new one of the storage, written from the model alone: every rule
+// and instant comes back as the file gave it, the revision the import gives aside.
+TEST_F(AgendaImportTest, EveryRuleAndInstantComesBackAsTheFileGaveIt)
+{
+    ReplaceFileBytes(Path("regles.ics"), testing::KeptRulesFile());
+    EXPECT_EQ(ImportICalendarFile(storage, Path("regles.ics")), 14);
+    const TAgendaContent content = storage.Content();
+    ASSERT_EQ(content.Appointments.size(), 15);
+    for (const TAppointment& item : content.Appointments)
+        EXPECT_TRUE(content.Texts.value(AppointmentKey(item)).Source.isEmpty()) << item.Uid.toStdString();
+    const QList<QByteArray> revision = {"DTSTAMP", "SEQUENCE", "LAST-MODIFIED"};
+    EXPECT_EQ(testing::WithoutLines(WriteICalendarContent(content).Text, revision),
+              testing::WithoutLines(testing::KeptRulesFile(), revision));
 }
 
 TEST_F(AgendaImportTest, AFileThatCannotBeReadAddsNothing)

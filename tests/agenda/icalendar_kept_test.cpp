@@ -1,9 +1,11 @@
 // What the reading of a calendar text keeps besides the appointments, and how the writing gives it
 // back: events it cannot read, tasks and other components, the calendar's own lines, the exact text
 // of each appointment unchanged, the lines libical could not read of one that changed, the zones
-// of the events kept, and the revision of each appointment.
+// of the events kept, the revision of each appointment, and every rule and instant of a file
+// written anew as it was.
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_parts.h"
+#include "agenda/kept_rules_file.h"
 #include "support/qstring_printer.h"
 
 #include <QSet>
@@ -56,6 +58,12 @@ TEST(ICalendarKept, EachEventNotReadHasItsReason)
          start + QByteArray("BEGIN:VALARM\r\n").repeated(20) + QByteArray("END:VALARM\r\n").repeated(20) + "END:VEVENT\r\n", 0,
          "composant mal formé"},
         {"the same occurrence overridden twice", override + override, 1, "occurrence en double"},
+        // 23:00 five hours behind UTC is in the year 10000 in UTC and in Paris: no file holds it.
+        {"an instant past the year 9999",
+         "BEGIN:VTIMEZONE\r\nTZID:Zone du fichier\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+         "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+         "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;TZID=Zone du fichier:99991231T230000\r\nEND:VEVENT\r\n",
+         0, "date hors des années 1 à 9999"},
     };
     for (const auto& c : cases) {
         const TAgendaContent content = ReadICalendarContent(Calendar(c.events), Paris);
@@ -218,6 +226,19 @@ TEST(ICalendarKept, TheRevisionComesBack)
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read[0], item);
     EXPECT_EQ(read[0].LastModified.toString(Qt::ISODate), QStringLiteral("2026-12-01T08:30:15Z"));
+}
+
+// Rules of every frequency with the parts the fields cannot express, and instants at both ends of
+// the years a file holds, in UTC, with a TZID and as dates: read, then written from the model alone,
+// the text is the file's but for DTSTAMP (and the VTIMEZONE the writer adds).
+TEST(ICalendarKept, RulesAndInstantsOfEveryKindComeBackWrittenAnew)
+{
+    const QByteArray file = testing::KeptRulesFile();
+    const QList<TAppointment> read = ReadICalendar(file, Paris);
+    ASSERT_EQ(read.size(), 15);
+    const QByteArray written = WriteICalendar(read);
+    EXPECT_EQ(testing::WithoutLines(written, {"DTSTAMP"}), testing::WithoutLines(file, {"DTSTAMP"}));
+    EXPECT_EQ(ReadICalendar(written, Paris), read);
 }
 
 // An event without a UID, or with another one's, is named the same at each reading, so that two

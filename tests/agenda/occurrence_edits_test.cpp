@@ -1,5 +1,7 @@
 // The changes to the storage for one occurrence or for its whole series.
+#include "agenda/kept_rule.h"
 #include "agenda/occurrence_edits.h"
+#include "agenda/recurrence_builders.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,73 @@ TEST_F(SeriesEdits, DeletingTheOccurrenceAloneKeepsTheSeries)
     DeleteOccurrenceAlone(storage, {single, QDateTime()});
     EXPECT_EQ(storage.Find(QStringLiteral("single@velmo")), nullptr);
     EXPECT_NE(storage.Find(QStringLiteral("series@velmo")), nullptr);
+}
+
+// A rule kept as the file gave it (kept_rule.h) stays through the changes that leave its dates
+// alone, and moves with its series.
+TEST(KeptRuleEdits, ASeriesMovedMovesItsKeptRule)
+{
+    const QString uid = QStringLiteral("cours@exemple.org");
+    TAppointment series;
+    series.Uid = uid;
+    series.Start = At(12, 14, 10);
+    series.End = At(12, 14, 11);
+    series.Recurrence =
+        RecurrenceOfRuleLine("RRULE:FREQ=WEEKLY;UNTIL=20261231T153000Z;BYDAY=MO,WE;BYHOUR=10", series.Start, false);
+    series.Exceptions = {At(12, 16, 10)};
+    TAgendaStorage storage{Paris};
+    storage.Assign({series});
+    const auto stored = [&] { return *storage.Find(uid); };
+
+    ResizeSeries(storage, {series, series.Start}, At(12, 14, 12));
+    ChangeSeries(storage, uid, [](TAppointment& item) { item.LabelColor = 0x102030; });
+    EXPECT_EQ(stored().End, At(12, 14, 12));
+    EXPECT_EQ(stored().Recurrence, series.Recurrence);
+
+    // A day and an hour later: the fields read the moved line as the file will give it.
+    MoveSeries(storage, {series, series.Start}, At(12, 15, 11));
+    EXPECT_EQ(stored().Start, At(12, 15, 11));
+    EXPECT_EQ(stored().Recurrence, Kept(Until(Every(TRecurrenceKind::Weekly, 1, {2, 4}), QDate(2027, 1, 1)),
+                                        "RRULE:FREQ=WEEKLY;UNTIL=20270101T163000Z;BYDAY=TU,TH;BYHOUR=10"));
+    EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 17, 11)});
+}
+
+// A rule of every two hours reads as no recurrence: the scheduler shows and moves the appointment
+// alone, and the rule with its deleted occurrences goes with it.
+TEST(KeptRuleEdits, AnAppointmentShownAloneMovesWithItsKeptRule)
+{
+    const QString uid = QStringLiteral("releve@exemple.org");
+    TAppointment hourly;
+    hourly.Uid = uid;
+    hourly.Start = At(12, 14, 9);
+    hourly.End = At(12, 14, 9, 15);
+    hourly.Recurrence =
+        RecurrenceOfRuleLine("RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261214T160000Z", hourly.Start, false);
+    hourly.Exceptions = {At(12, 14, 13)};
+    TAgendaStorage storage{Paris};
+    storage.Assign({hourly});
+    const auto stored = [&] { return *storage.Find(uid); };
+    ASSERT_FALSE(IsOfSeries({hourly, QDateTime()}));
+
+    ChangeOccurrence(storage, {hourly, QDateTime()}, [](TAppointment& item) {
+        item.Start = At(12, 15, 10);
+        item.End = At(12, 15, 10, 15);
+    });
+    EXPECT_EQ(stored().Start, At(12, 15, 10));
+    EXPECT_EQ(stored().End, At(12, 15, 10, 15));
+    EXPECT_EQ(stored().Recurrence, Kept({}, "RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"));
+    EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 15, 14)});
+    EXPECT_EQ(stored().Sequence, 1);
+
+    // Its start changed in the editor, the rule and what it excludes stay as they are.
+    TAppointment edited = stored();
+    edited.Caption = QStringLiteral("Relevé");
+    edited.Start = At(12, 16, 8);
+    edited.End = At(12, 16, 8, 15);
+    storage.Replace(edited);
+    EXPECT_EQ(stored().Caption, QStringLiteral("Relevé"));
+    EXPECT_EQ(stored().Recurrence, Kept({}, "RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"));
+    EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 15, 14)});
 }
 
 } // namespace

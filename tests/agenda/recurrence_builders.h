@@ -1,7 +1,10 @@
 #pragma once
 // Recurrences written in one line for the agenda's tests: a kind repeated every `interval`, on
-// some days of the week, ended after a number of occurrences or on a last day.
+// some days of the week, ended after a number of occurrences or on a last day, and read from a rule
+// kept as the file gave it; and their fields printed in the failures.
 #include "agenda/appointment.h"
+
+#include <ostream>
 
 namespace velmo {
 
@@ -26,6 +29,22 @@ inline TRecurrence Until(TRecurrence recurrence, const QDate& until)
     recurrence.End = TRecurrenceEnd::OnDate;
     recurrence.Until = until;
     return recurrence;
+}
+
+// The fields as the nearest reading of a rule line the file gave, which they do not express.
+inline TRecurrence Kept(TRecurrence recurrence, const QByteArray& line)
+{
+    recurrence.KeptRule = line;
+    return recurrence;
+}
+
+inline void PrintTo(const TRecurrence& r, std::ostream* out)
+{
+    *out << "kind " << int(r.Kind) << " every " << r.Interval << " days";
+    for (int day : r.WeekDays)
+        *out << ' ' << day;
+    *out << " end " << int(r.End) << ' ' << r.Count << ' ' << r.Until.toString(Qt::ISODate).toStdString() << " kept \""
+         << r.KeptRule.toStdString() << '"';
 }
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 // without its series, "Supprimer", the alarm choices, the quarter-hour arrows and the question
 // "Cette occurrence" / "Toute la série".
 #include "agenda/alarm_labels.h"
+#include "agenda/kept_rule.h"
 #include "agenda/ui/appointment_editor.h"
 #include "agenda/ui/recurrence_box.h"
 #include "support/qstring_printer.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -217,6 +219,60 @@ TEST_F(AppointmentEditorTest, OneOccurrenceIsEditedWithoutItsSeries)
     expected.Start = At(2026, 12, 14, 14, 0);
     expected.End = At(2026, 12, 14, 15, 0);
     EXPECT_EQ(result.Appointment, expected);
+}
+
+// A rule of another program that the fields only read as near as they can (every two hours reads
+// as none) stays whole while the recurrence is left as shown, and the box says so; once the user
+// changes the recurrence, the new one replaces it.
+TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
+{
+    TAppointment hourly = Stored();
+    hourly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=HOURLY;INTERVAL=2", hourly.Start, false);
+    ASSERT_FALSE(hourly.Recurrence.KeptRule.isEmpty());
+    const TEditResult renamed = Run(hourly, false, [](TAppointmentEditor& editor) {
+        TRecurrenceBox& box = *editor.Periodicity;
+        EXPECT_EQ(box.Kind->currentIndex(), 0);
+        EXPECT_TRUE(box.KeptNote->isVisible());
+        EXPECT_EQ(box.KeptNote->text(),
+                  QStringLiteral("Règle d'un autre programme, conservée telle quelle : FREQ=HOURLY;INTERVAL=2"));
+        editor.Subject->setText(QStringLiteral("Relevé des compteurs"));
+        editor.StartDate->setDate(QDate(2026, 12, 15));
+        editor.EndDate->setDate(QDate(2026, 12, 15));
+        // Changed and changed back is no change.
+        box.Kind->setCurrentIndex(1);
+        EXPECT_FALSE(box.KeptNote->isVisible());
+        box.Kind->setCurrentIndex(0);
+        EXPECT_TRUE(box.KeptNote->isVisible());
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(renamed.Outcome, TEditOutcome::Saved);
+    EXPECT_EQ(renamed.Appointment.Caption, QStringLiteral("Relevé des compteurs"));
+    EXPECT_EQ(renamed.Appointment.Start, At(2026, 12, 15, 10, 0));
+    EXPECT_EQ(renamed.Appointment.Recurrence, hourly.Recurrence);
+
+    const TEditResult daily = Run(hourly, false, [](TAppointmentEditor& editor) {
+        editor.Periodicity->Kind->setCurrentIndex(1);
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(daily.Outcome, TEditOutcome::Saved);
+    TRecurrence everyDay;
+    everyDay.Kind = TRecurrenceKind::Daily;
+    EXPECT_EQ(daily.Appointment.Recurrence, everyDay);
+
+    // A rule the fields read but do not express (an end at 15:30): the interval changed replaces it.
+    TAppointment weekly = Stored();
+    weekly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=WEEKLY;UNTIL=20261228T143000Z;BYDAY=MO", weekly.Start, false);
+    const TEditResult fortnightly = Run(weekly, false, [](TAppointmentEditor& editor) {
+        EXPECT_TRUE(editor.Periodicity->KeptNote->isVisible());
+        editor.Periodicity->Interval->setValue(2);
+        EXPECT_FALSE(editor.Periodicity->KeptNote->isVisible());
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    TRecurrence expected = weekly.Recurrence;
+    expected.Interval = 2;
+    expected.KeptRule.clear();
+    EXPECT_EQ(fortnightly.Appointment.Recurrence, expected);
+    EXPECT_TRUE(TAppointmentEditor(Stored(), Paris, false).Periodicity->KeptNote->isHidden());
 }
 
 TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)

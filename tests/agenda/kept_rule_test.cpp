@@ -1,0 +1,145 @@
+// Rules kept as the file gave them: which rules the fields express (the builder writes them) and
+// which keep their line, how a kept line moves with its series, and that the views expand only the
+// fields, even of a rule that repeats every second.
+#include "agenda/agenda_storage.h"
+#include "agenda/kept_rule.h"
+#include "agenda/recurrence_builders.h"
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmo {
+namespace {
+
+const QTimeZone Paris("Europe/Paris");
+
+// Monday 14 December 2026, 10:00 in Paris.
+const QDateTime Start(QDate(2026, 12, 14), QTime(10, 0), Paris);
+const QDateTime AllDayStart(QDate(2026, 12, 14), QTime(0, 0), Paris);
+
+TEST(KeptRule, TheFieldsWriteTheRulesTheyExpressAndTheOthersKeepTheirLine)
+{
+    const struct {
+        QByteArray line;
+        bool allDay;
+        TRecurrence fields; // the nearest reading
+        bool kept;
+    } cases[] = {
+        {"RRULE:FREQ=DAILY;COUNT=10", false, Counted(Every(TRecurrenceKind::Daily), 10), false},
+        {"RRULE:FREQ=WEEKLY", false, Every(TRecurrenceKind::Weekly), false},
+        {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE", false, Every(TRecurrenceKind::Weekly, 2, {1, 3}), false},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,WE;INTERVAL=2", false, Every(TRecurrenceKind::Weekly, 2, {1, 3}), false},
+        {"RRULE:FREQ=MONTHLY;INTERVAL=3", false, Every(TRecurrenceKind::Monthly, 3), false},
+        {"RRULE:FREQ=YEARLY", true, Every(TRecurrenceKind::Yearly), false},
+        // The builder's own end: 23:59:59 of the last day in Paris, in UTC; a date for an all-day series.
+        {"RRULE:FREQ=WEEKLY;UNTIL=20270629T215959Z;BYDAY=MO", false,
+         Until(Every(TRecurrenceKind::Weekly, 1, {1}), QDate(2027, 6, 29)), false},
+        {"RRULE:FREQ=YEARLY;UNTIL=20360412", true, Until(Every(TRecurrenceKind::Yearly), QDate(2036, 4, 12)), false},
+        // The last second a file holds, already the year 10000 in Paris.
+        {"RRULE:FREQ=DAILY;UNTIL=99991231T235959Z", false, Until(Every(TRecurrenceKind::Daily), QDate(10000, 1, 1)),
+         false},
+
+        {"RRULE:FREQ=HOURLY;INTERVAL=2", false, {}, true},
+        {"RRULE:FREQ=MINUTELY;BYSECOND=0", false, {}, true},
+        {"RRULE:FREQ=SECONDLY;COUNT=2147483647", false, {}, true},
+        {"RRULE:FREQ=DAILY;BYHOUR=9,17", false, Every(TRecurrenceKind::Daily), true},
+        {"RRULE:FREQ=DAILY;BYMINUTE=30", false, Every(TRecurrenceKind::Daily), true},
+        {"RRULE:FREQ=MONTHLY;BYDAY=2SA", false, Every(TRecurrenceKind::Monthly), true},
+        {"RRULE:FREQ=MONTHLY;BYDAY=+2SA", false, Every(TRecurrenceKind::Monthly), true},
+        {"RRULE:FREQ=MONTHLY;BYDAY=-1SU", false, Every(TRecurrenceKind::Monthly), true},
+        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", false, Every(TRecurrenceKind::Monthly), true},
+        {"RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1", false, Every(TRecurrenceKind::Monthly), true},
+        {"RRULE:FREQ=YEARLY;BYMONTH=3,9", false, Every(TRecurrenceKind::Yearly), true},
+        {"RRULE:FREQ=YEARLY;BYYEARDAY=100", false, Every(TRecurrenceKind::Yearly), true},
+        {"RRULE:FREQ=YEARLY;BYWEEKNO=20;BYDAY=MO", false, Every(TRecurrenceKind::Yearly), true},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO;WKST=SU", false, Every(TRecurrenceKind::Weekly, 1, {1}), true},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO;WKST=MO", false, Every(TRecurrenceKind::Weekly, 1, {1}), true},
+        // What the builder would write otherwise.
+        {"RRULE:FREQ=DAILY;INTERVAL=1", false, Every(TRecurrenceKind::Daily), true},
+        {"RRULE:FREQ=WEEKLY;BYDAY=WE,MO", false, Every(TRecurrenceKind::Weekly, 1, {1, 3}), true},
+        {"RRULE:FREQ=DAILY;BYDAY=MO,TU", false, Every(TRecurrenceKind::Weekly, 1, {1, 2}), true},
+        {"RRULE:freq=daily", false, Every(TRecurrenceKind::Daily), true},
+        {"RRULE;X-SOURCE=autre:FREQ=DAILY", false, Every(TRecurrenceKind::Daily), true},
+        // An end at another time than the builder's, or of another type than the start's.
+        {"RRULE:FREQ=WEEKLY;UNTIL=20270629T153000Z;BYDAY=MO", false,
+         Until(Every(TRecurrenceKind::Weekly, 1, {1}), QDate(2027, 6, 29)), true},
+        {"RRULE:FREQ=WEEKLY;UNTIL=20270629;BYDAY=MO", false,
+         Until(Every(TRecurrenceKind::Weekly, 1, {1}), QDate(2027, 6, 29)), true},
+        {"RRULE:FREQ=YEARLY;UNTIL=20360412T000000Z", true, Until(Every(TRecurrenceKind::Yearly), QDate(2036, 4, 12)),
+         true},
+        // Values libical cannot read: an interval past its 32767, a part twice, a part it does not know.
+        {"RRULE:FREQ=WEEKLY;INTERVAL=40000", false, {}, true},
+        {"RRULE:FREQ=DAILY;COUNT=5;COUNT=5", false, {}, true},
+        {"RRULE:FREQ=DAILY;X-PART=1", false, {}, true},
+        {"RRULE:", false, {}, true},
+    };
+    for (const auto& c : cases) {
+        const TRecurrence read = RecurrenceOfRuleLine(c.line, c.allDay ? AllDayStart : Start, c.allDay);
+        EXPECT_EQ(read, c.kept ? Kept(c.fields, c.line) : c.fields) << c.line.toStdString();
+    }
+}
+
+TEST(KeptRule, TheValueIsWhatFollowsTheNameAndTheParameters)
+{
+    EXPECT_EQ(RuleLineValue("RRULE:FREQ=HOURLY;INTERVAL=2"), "FREQ=HOURLY;INTERVAL=2");
+    EXPECT_EQ(RuleLineValue("RRULE;X-A=\"a:b\";X-B=c:FREQ=DAILY"), "FREQ=DAILY");
+}
+
+TEST(KeptRule, AMovedLineMovesItsEndAndItsDaysOfTheWeek)
+{
+    const QDateTime lateEvening(QDate(2026, 12, 14), QTime(23, 30), Paris);
+    const struct {
+        const char* what;
+        QByteArray line;
+        QDateTime start;
+        int days;
+        qint64 seconds;
+        QByteArray moved;
+    } cases[] = {
+        {"a day and an hour later; the hours picked stay",
+         "RRULE:FREQ=WEEKLY;UNTIL=20261231T153000Z;BYDAY=MO,WE;BYHOUR=10", Start, 1, 3600,
+         "RRULE:FREQ=WEEKLY;UNTIL=20270101T163000Z;BYDAY=TU,TH;BYHOUR=10"},
+        {"positions stay", "RRULE:FREQ=MONTHLY;BYDAY=2SA,-1SU;BYMONTHDAY=8,9,10,11,12,13,14", Start, 1, 0,
+         "RRULE:FREQ=MONTHLY;BYDAY=2SU,-1MO;BYMONTHDAY=8,9,10,11,12,13,14"},
+        {"two days back, a date", "RRULE:FREQ=DAILY;UNTIL=20261231;BYHOUR=9", Start, -2, 0,
+         "RRULE:FREQ=DAILY;UNTIL=20261229;BYHOUR=9"},
+        {"a floating end", "RRULE:FREQ=HOURLY;UNTIL=20261231T100000", Start, 0, 1800,
+         "RRULE:FREQ=HOURLY;UNTIL=20261231T103000"},
+        // On the clocks of Paris: 10:00 of a summer day is 08:00 UTC, however far the winter start.
+        {"into the summer", "RRULE:FREQ=HOURLY;UNTIL=20270701T080000Z", Start, 1, 0,
+         "RRULE:FREQ=HOURLY;UNTIL=20270702T080000Z"},
+        {"past midnight the start's day moves", "RRULE:FREQ=WEEKLY;BYDAY=mo;UNTIL=20261231", lateEvening, 0, 3600,
+         "RRULE:FREQ=WEEKLY;BYDAY=TU;UNTIL=20270101"},
+        {"an end that would leave the year 9999 stays", "RRULE:FREQ=HOURLY;UNTIL=99991231T235959Z", Start, 1, 0,
+         "RRULE:FREQ=HOURLY;UNTIL=99991231T235959Z"},
+        {"parameters and unknown parts stay", "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=MO;X-PART=1;UNTIL=garbage", Start,
+         2, 0, "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=WE;X-PART=1;UNTIL=garbage"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MovedRuleLine(c.line, c.start, c.days, c.seconds), c.moved) << c.what;
+}
+
+// The views expand the fields: a rule of every second is one appointment there.
+TEST(KeptRule, TheViewsExpandTheNearestReadingOnly)
+{
+    TAppointment clock;
+    clock.Uid = QStringLiteral("horloge@exemple.org");
+    clock.Start = Start;
+    clock.End = Start;
+    clock.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=SECONDLY;COUNT=2147483647", Start, false);
+    TAppointment market = clock;
+    market.Uid = QStringLiteral("marche@exemple.org");
+    market.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=MONTHLY;BYDAY=2SA;BYHOUR=8,9", Start, false);
+    TAgendaStorage storage(Paris);
+    storage.Assign({clock, market});
+    const QList<TOccurrence> occurrences = storage.Occurrences(Start, Start.addYears(1));
+    ASSERT_EQ(occurrences.size(), 13);
+    EXPECT_EQ(occurrences[0].Item.Uid, clock.Uid);
+    for (int i = 1; i < 13; ++i) {
+        EXPECT_EQ(occurrences[i].Item.Uid, market.Uid);
+        EXPECT_EQ(occurrences[i].Item.Start, Start.addMonths(i - 1)) << "the 14th of each month";
+    }
+}
+
+} // namespace
+} // namespace velmo
