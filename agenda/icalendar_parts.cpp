@@ -126,6 +126,9 @@ bool TooLargeToRead(QByteArrayView unfolded)
 TReadableComponent ReadableComponent(QByteArrayView component)
 {
     TReadableComponent readable;
+    // Most components are far too small to hold a line beyond either bound: nothing to look for.
+    if (component.size() <= MaxPropertyBytes && component.count(';') <= MaxPropertyParameters)
+        return readable;
     TContentLines lines(component);
     int depth = 0;
     qsizetype keptUpTo = 0; // the bytes before it are in Text, or need not be copied yet

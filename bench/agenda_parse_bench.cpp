@@ -1,6 +1,6 @@
 // Reading an iCalendar text costs time in proportion to its size, whatever its lines: a file whose
 // one line holds 1, 2, 4 or 8 MB of notes (a broken or hostile file), against the floor of finding
-// its line ends; the longest line that is read, in four shapes; and an ordinary 40 MB agenda against
+// its line ends; the longest line that is read, in six shapes; and an ordinary 40 MB agenda against
 // libical's own parse of the same text.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,7 @@ QByteArray SingleLineCalendar(int megabytes)
            QByteArray(megabytes << 20, 'a') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
-// A calendar whose one event has the longest property line that is read, in one of four shapes.
+// A calendar whose one event has the longest property line that is read, in one of six shapes.
 QByteArray LargestReadLineCalendar(int shape)
 {
     const qsizetype room = MaxPropertyBytes - 64;
@@ -42,6 +42,12 @@ QByteArray LargestReadLineCalendar(int shape)
     case 2: // the most parameters of one name, then a value
         line = "X-PARAMETERS" + QByteArray(";P=1").repeated(MaxPropertyParameters) + ':' +
                QByteArray(room - 4 * MaxPropertyParameters, 'a');
+        break;
+    case 4: // a rule with the most days a rule part may list
+        line = "RRULE:FREQ=WEEKLY;BYDAY=" + QByteArray("MO,").repeated(room / 3 - 10) + "MO";
+        break;
+    case 5: // a rule of many parts
+        line = "RRULE:FREQ=DAILY" + QByteArray(";BYHOUR=1").repeated(room / 9 - 4);
         break;
     default: { // notes folded every 75 bytes, as writers do
         const QByteArray notes = "DESCRIPTION:" + QByteArray(room, 'a');
@@ -76,7 +82,8 @@ void BM_ReadSingleLine(benchmark::State& state)
 }
 BENCHMARK(BM_ReadSingleLine)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// libical reads the largest line it is given; 0 notes, 1 categories, 2 parameters, 3 folded notes.
+// libical reads the largest line it is given; 0 notes, 1 categories, 2 parameters, 3 folded notes,
+// 4 a rule's long list of days, 5 a rule of many parts.
 void BM_ReadLargestReadLine(benchmark::State& state)
 {
     const QByteArray text = LargestReadLineCalendar(int(state.range(0)));
@@ -84,7 +91,7 @@ void BM_ReadLargestReadLine(benchmark::State& state)
         benchmark::DoNotOptimize(ReadICalendarContent(text, Paris));
     SetBytes(state, text.size());
 }
-BENCHMARK(BM_ReadLargestReadLine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargestReadLine)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // The floor: one pass over the text for its line ends.
 void BM_FloorLineEnds(benchmark::State& state)
