@@ -105,8 +105,12 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
 void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& start)
 {
     given_ = recurrence;
-    KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : %1")
-                          .arg(QString::fromUtf8(RuleLineValue(recurrence.KeptRule))));
+    // A rule may be long (a list of a thousand days): the note shows its beginning.
+    constexpr qsizetype ShownRuleLength = 200;
+    QString rule = QString::fromUtf8(RuleLineValue(recurrence.KeptRule));
+    if (rule.size() > ShownRuleLength)
+        rule = rule.first(ShownRuleLength) + u'…';
+    KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : %1").arg(rule));
     Kind->setCurrentIndex(static_cast<int>(recurrence.Kind));
     Interval->setValue(recurrence.Interval);
     const QList<int> days = recurrence.WeekDays.isEmpty() ? QList<int>{start.dayOfWeek()} : recurrence.WeekDays;

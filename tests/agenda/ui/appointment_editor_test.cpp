@@ -273,6 +273,19 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
     expected.KeptRule.clear();
     EXPECT_EQ(fortnightly.Appointment.Recurrence, expected);
     EXPECT_TRUE(TAppointmentEditor(Stored(), Paris, false).Periodicity->KeptNote->isHidden());
+
+    // A long rule shows its beginning, and is kept whole.
+    TAppointment manyDays = Stored();
+    const QByteArray longRule = "RRULE:FREQ=MONTHLY;BYSETPOS=" + QByteArray("1,").repeated(5000) + "2";
+    manyDays.Recurrence = RecurrenceOfRuleLine(longRule, manyDays.Start, false);
+    const TEditResult kept = Run(manyDays, false, [](TAppointmentEditor& editor) {
+        const QString note = editor.Periodicity->KeptNote->text();
+        EXPECT_LT(note.size(), 300);
+        EXPECT_TRUE(note.endsWith(u'…')) << note.toStdString();
+        editor.Subject->setText(QStringLiteral("Relevé"));
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(kept.Appointment.Recurrence.KeptRule, longRule);
 }
 
 TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)
