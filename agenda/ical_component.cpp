@@ -89,8 +89,13 @@ icalproperty* FirstXProperty(icalcomponent* component, const char* name)
 
 icalproperty* NewTimeProperty(icalproperty_kind kind, const icaltimetype& time)
 {
-    char* text = icaltime_as_ical_string_r(time);
     icalproperty* property = icalproperty_new(kind);
+    // The years libical builds itself, as the agenda's times nearly always are: no text to make.
+    if (time.year > 1 && time.year <= 3000) {
+        icalproperty_set_value(property, time.is_date ? icalvalue_new_date(time) : icalvalue_new_datetime(time));
+        return property;
+    }
+    char* text = icaltime_as_ical_string_r(time);
     icalproperty_set_value(property,
                            icalvalue_new_from_string(time.is_date ? ICAL_DATE_VALUE : ICAL_DATETIME_VALUE, text));
     icalmemory_free_buffer(text);

@@ -40,7 +40,7 @@ icaltimetype UtcICalTime(const QDateTime& time);
 icaltimetype ICalDate(const QDate& date);
 // A new property of that kind holding the DATE or DATE-TIME. libical builds no such value from a
 // time past the year 3000 (and no DTSTART of 0001-01-01), but reads each one from its text: the
-// value is made from its text.
+// value of such a time is made from its text.
 icalproperty* NewTimeProperty(icalproperty_kind kind, const icaltimetype& time);
 // A new X- property with that name and text.
 icalproperty* NewXProperty(const char* name, const QString& text);
