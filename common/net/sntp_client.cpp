@@ -8,6 +8,7 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velmo {
@@ -106,6 +107,62 @@ bool FromPeer(const QNetworkDatagram& datagram, const QHostAddress& address, qui
     return datagram.senderPort() == port && datagram.senderAddress().isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
 }
 
+// One request and the first reply from the server, by the deadline. Each request has its own
+// socket, so that a late reply to an earlier one never reaches it.
+TSntpResult Ask(const QHostAddress& address, quint16 port, QDeadlineTimer deadline)
+{
+    QUdpSocket socket;
+    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+    if (!socket.bind(v6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0))
+        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
+
+    const qint64 t1 = NowUnixNs();
+    const quint64 transmit = SntpTimestampFromUnixNs(t1);
+    if (socket.writeDatagram(SntpRequest(transmit), address, port) != SntpMessageSize)
+        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
+
+    TSntpResult result;
+    QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [&] {
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            const qint64 t4 = NowUnixNs();
+            if (!FromPeer(datagram, address, port))
+                continue;
+            result = SntpReadReply(datagram.data(), transmit, t1, t4);
+            QueryWait.Finish();
+            return;
+        }
+    });
+    switch (QueryWait.Run(Left(deadline), [] {})) {
+    case TWaitEnd::Done:
+        return result;
+    case TWaitEnd::Busy:
+        return AlreadyQuerying();
+    case TWaitEnd::Deadline:
+        break;
+    }
+    return Failure(TSntpFailure::Timeout, QStringLiteral("le serveur n'a pas répondu à temps"));
+}
+
+// The accepted samples of the requests, their replies lost or not: two at least that agree.
+TSntpResult Agreed(const QList<TSntpSample>& samples)
+{
+    if (samples.isEmpty())
+        return Failure(TSntpFailure::Timeout, QStringLiteral("le serveur n'a pas répondu à temps"));
+    if (samples.size() == 1)
+        return Failure(TSntpFailure::Timeout, QStringLiteral("le serveur n'a répondu qu'à une demande sur %1").arg(SntpRequestCount));
+    const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end(), [](const TSntpSample& a, const TSntpSample& b) {
+        return a.OffsetSeconds < b.OffsetSeconds;
+    });
+    if (highest->OffsetSeconds - lowest->OffsetSeconds > SntpMaxSpreadSeconds)
+        return Failure(TSntpFailure::Rejected, QStringLiteral("les réponses du serveur ne concordent pas (plus d'une seconde d'écart)"));
+    TSntpResult result;
+    result.Sample = *std::min_element(samples.begin(), samples.end(), [](const TSntpSample& a, const TSntpSample& b) {
+        return a.DelaySeconds < b.DelaySeconds;
+    });
+    return result;
+}
+
 } // namespace
 
 bool SntpHostNeverResolves(const QString& host)
@@ -128,37 +185,17 @@ TSntpResult TSntpClient::Query(const QString& host, quint16 port, int timeoutMs)
     if (!resolved.Ok())
         return resolved;
 
-    QUdpSocket socket;
-    const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
-    if (!socket.bind(v6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0))
-        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
-
-    const qint64 t1 = NowUnixNs();
-    const quint64 transmit = SntpTimestampFromUnixNs(t1);
-    if (socket.writeDatagram(SntpRequest(transmit), address, port) != SntpMessageSize)
-        return Failure(TSntpFailure::Network, SocketErrorText(socket.error()));
-
-    TSntpResult result;
-    connect(&socket, &QUdpSocket::readyRead, &socket, [&] {
-        while (socket.hasPendingDatagrams()) {
-            const QNetworkDatagram datagram = socket.receiveDatagram();
-            const qint64 t4 = NowUnixNs();
-            if (!FromPeer(datagram, address, port))
-                continue;
-            result = SntpReadReply(datagram.data(), transmit, t1, t4);
-            QueryWait.Finish();
-            return;
-        }
-    });
-    switch (QueryWait.Run(Left(deadline), [] {})) {
-    case TWaitEnd::Done:
-        return result;
-    case TWaitEnd::Busy:
-        return AlreadyQuerying();
-    case TWaitEnd::Deadline:
-        break;
+    QList<TSntpSample> samples;
+    for (int left = SntpRequestCount; left > 0; --left) {
+        // Each request waits for its share of what is left, so that a lost reply leaves time for
+        // the next requests.
+        const TSntpResult one = Ask(address, port, QDeadlineTimer(deadline.remainingTime() / left));
+        if (one.Ok())
+            samples << one.Sample;
+        else if (one.Failure != TSntpFailure::Timeout)
+            return one;
     }
-    return Failure(TSntpFailure::Timeout, QStringLiteral("le serveur n'a pas répondu à temps"));
+    return Agreed(samples);
 }
 
 } // namespace velmo

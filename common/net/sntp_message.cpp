@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 namespace velmo {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr qint64 NsPerSecond = 1'000'000'000;
 constexpr qint64 SecondsFrom1900To1970 = 2'208'988'800;
 constexpr qint64 SecondsPerEra = qint64(1) << 32;
 
+constexpr int RootDelayOffset = 4;
+constexpr int RootDispersionOffset = 8;
+constexpr int ReferenceIdOffset = 12;
 constexpr int OriginateOffset = 24;
 constexpr int ReceiveOffset = 32;
 constexpr int TransmitOffset = 40;
@@ -17,7 +22,11 @@ constexpr int TransmitOffset = 40;
 constexpr int ClientMode = 3;
 constexpr int ServerMode = 4;
 constexpr int Version = 4;
+constexpr int OldestVersion = 3;
 constexpr int LeapUnsynchronised = 3;
+constexpr int KissOfDeath = 0;
+constexpr int LastSynchronisedStratum = 15;
+constexpr double FixedPointUnit = 65536; // root delay and dispersion: seconds in 16.16
 
 qint64 FloorDiv(qint64 a, qint64 b)
 {
@@ -27,6 +36,49 @@ qint64 FloorDiv(qint64 a, qint64 b)
 quint64 TimestampAt(const QByteArray& message, int offset)
 {
     return qFromBigEndian<quint64>(message.constData() + offset);
+}
+
+qint64 Milliseconds(double seconds)
+{
+    return std::llround(seconds * 1000);
+}
+
+// The kiss code a stratum-0 reply carries in its reference identifier: one to four capital letters
+// or digits, left-justified and filled with zeros ("RATE", "DENY"). Empty for anything else, which
+// is not shown.
+QString KissCode(quint32 referenceId)
+{
+    QString code;
+    bool ended = false;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto c = char((referenceId >> shift) & 0xFF);
+        if (c == '\0') {
+            ended = true;
+            continue;
+        }
+        if (ended || !((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return {};
+        code += QLatin1Char(c);
+    }
+    return code;
+}
+
+QString StratumProblem(const TSntpReply& reply)
+{
+    if (reply.Stratum == KissOfDeath) {
+        const QString code = KissCode(reply.ReferenceId);
+        if (code.isEmpty())
+            return QStringLiteral("le serveur refuse de donner l'heure (strate 0)");
+        return QStringLiteral("le serveur refuse de donner l'heure (strate 0, code « %1 »)").arg(code);
+    }
+    if (reply.Stratum > LastSynchronisedStratum)
+        return QStringLiteral("le serveur n'est pas synchronisé (strate %1)").arg(reply.Stratum);
+    return {};
+}
+
+bool WithinRootBound(double seconds)
+{
+    return seconds >= 0 && seconds < SntpMaxRootSeconds;
 }
 
 } // namespace
@@ -68,6 +120,9 @@ TSntpReply SntpParseReply(const QByteArray& datagram)
     reply.Version = (first >> 3) & 7;
     reply.Mode = first & 7;
     reply.Stratum = quint8(datagram[1]);
+    reply.RootDelaySeconds = qFromBigEndian<qint32>(datagram.constData() + RootDelayOffset) / FixedPointUnit;
+    reply.RootDispersionSeconds = qFromBigEndian<quint32>(datagram.constData() + RootDispersionOffset) / FixedPointUnit;
+    reply.ReferenceId = qFromBigEndian<quint32>(datagram.constData() + ReferenceIdOffset);
     reply.Originate = TimestampAt(datagram, OriginateOffset);
     reply.Receive = TimestampAt(datagram, ReceiveOffset);
     reply.Transmit = TimestampAt(datagram, TransmitOffset);
@@ -81,14 +136,24 @@ QString SntpReplyProblem(const QByteArray& datagram, quint64 requestTransmit)
     const TSntpReply reply = SntpParseReply(datagram);
     if (reply.Originate != requestTransmit)
         return QStringLiteral("la réponse ne correspond pas à la requête envoyée");
+    if (reply.Version < OldestVersion || reply.Version > Version)
+        return QStringLiteral("la réponse est d'une version du protocole non prise en charge (version %1)").arg(reply.Version);
     if (reply.Mode != ServerMode)
         return QStringLiteral("la réponse ne vient pas d'un serveur (mode %1)").arg(reply.Mode);
-    if (reply.Stratum == 0)
-        return QStringLiteral("le serveur refuse de donner l'heure (strate 0)");
+    if (const QString problem = StratumProblem(reply); !problem.isEmpty())
+        return problem;
     if (reply.Leap == LeapUnsynchronised)
         return QStringLiteral("le serveur n'est pas synchronisé");
     if (reply.Transmit == 0)
         return QStringLiteral("la réponse ne porte pas d'heure d'envoi");
+    if (SntpTimestampToUnixNs(reply.Receive) > SntpTimestampToUnixNs(reply.Transmit))
+        return QStringLiteral("le serveur dit avoir répondu avant d'avoir reçu la requête");
+    if (!WithinRootBound(reply.RootDelaySeconds))
+        return QStringLiteral("le délai du serveur jusqu'à sa référence est hors limites (%1 ms)")
+            .arg(Milliseconds(reply.RootDelaySeconds));
+    if (!WithinRootBound(reply.RootDispersionSeconds))
+        return QStringLiteral("l'incertitude de l'heure du serveur est hors limites (%1 ms)")
+            .arg(Milliseconds(reply.RootDispersionSeconds));
     return {};
 }
 
@@ -100,16 +165,27 @@ TSntpSample SntpSampleOf(qint64 t1Ns, qint64 t2Ns, qint64 t3Ns, qint64 t4Ns)
     return sample;
 }
 
+QString SntpSampleProblem(const TSntpSample& sample)
+{
+    if (!(sample.DelaySeconds > 0))
+        return QStringLiteral("les heures de la réponse donnent un aller-retour nul ou négatif");
+    if (sample.DelaySeconds >= SntpMaxDelaySeconds)
+        return QStringLiteral("la réponse a mis trop longtemps (aller-retour de %1 ms)").arg(Milliseconds(sample.DelaySeconds));
+    return {};
+}
+
 TSntpResult SntpReadReply(const QByteArray& datagram, quint64 requestTransmit, qint64 t1Ns, qint64 t4Ns)
 {
     TSntpResult result;
     result.Detail = SntpReplyProblem(datagram, requestTransmit);
-    if (!result.Detail.isEmpty()) {
-        result.Failure = TSntpFailure::Rejected;
-        return result;
+    if (result.Detail.isEmpty()) {
+        const TSntpReply reply = SntpParseReply(datagram);
+        result.Sample =
+            SntpSampleOf(t1Ns, SntpTimestampToUnixNs(reply.Receive), SntpTimestampToUnixNs(reply.Transmit), t4Ns);
+        result.Detail = SntpSampleProblem(result.Sample);
     }
-    const TSntpReply reply = SntpParseReply(datagram);
-    result.Sample = SntpSampleOf(t1Ns, SntpTimestampToUnixNs(reply.Receive), SntpTimestampToUnixNs(reply.Transmit), t4Ns);
+    if (!result.Detail.isEmpty())
+        result.Failure = TSntpFailure::Rejected;
     return result;
 }
 

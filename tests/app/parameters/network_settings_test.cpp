@@ -67,12 +67,12 @@ TEST_F(NetworkSettingsTest, EachOutcomeOfTheClockHasItsOwnMessage)
 TEST_F(NetworkSettingsTest, ARejectedOrMissingReplyNeverMovesTheClock)
 {
     TParametersPage& p = StartWithTimeServer();
-    timeServer.Stratum = 0;
+    timeServer.Replies = {{.Stratum = 0}};
     messages.clear();
     p.SyncTime->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Réponse du serveur refusée")) << messages[0].toStdString();
-    timeServer.Silent = true;
+    timeServer.Replies = {{.Dropped = true}};
     messages.clear();
     p.SyncTime->click();
     EXPECT_EQ(messages, QStringList{"Impossible d'accéder au serveur"});

@@ -1,20 +1,27 @@
 // The client against a scripted server on 127.0.0.1 in this process (the query spins the event
-// loop, so the server answers from inside it): what it accepts, what it rejects, what it ignores.
+// loop, so the server answers from inside it): what it accepts, what it rejects, what it ignores,
+// and how the three replies of a query make one answer.
 #include "common/net/sntp_client.h"
 #include "support/qstring_printer.h"
+#include "support/sntp_test_server.h"
 
 #include <QElapsedTimer>
-#include <QNetworkDatagram>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
+#include <optional>
 
 namespace velmo {
 namespace {
+
+using testing::TSntpReplyFields;
+using testing::TTimeServer;
+using testing::YearNs;
+
+constexpr qint64 Ns = 1'000'000'000;
+constexpr qint64 MinuteNs = 60 * Ns;
 
 qint64 NowNs()
 {
@@ -22,165 +29,164 @@ qint64 NowNs()
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// A good answer to request from a server whose clock is aheadNs ahead of ours.
-QByteArray Answer(const QByteArray& request, qint64 aheadNs)
+TEST(SntpClient, MeasuresTheOffsetOfAServerAheadWithThreeRequests)
 {
-    QByteArray reply(48, '\0');
-    reply[0] = char(0x24); // leap 0, version 4, mode 4
-    reply[1] = 3;
-    reply.replace(24, 8, request.mid(40, 8));
-    const qint64 now = NowNs() + aheadNs;
-    qToBigEndian(SntpTimestampFromUnixNs(now), reply.data() + 32);
-    qToBigEndian(SntpTimestampFromUnixNs(now + 100'000), reply.data() + 40);
-    return reply;
-}
-
-// What the server does with a request: its answers, each from the server's port or from another.
-struct TAnswer {
-    bool FromOtherPort = false;
-    QByteArray Datagram;
-};
-using TScript = std::function<QList<TAnswer>(const QByteArray& request)>;
-
-class TScriptedServer {
-public:
-    explicit TScriptedServer(TScript script) : script_(std::move(script))
-    {
-        EXPECT_TRUE(socket_.bind(QHostAddress::LocalHost, 0));
-        EXPECT_TRUE(other_.bind(QHostAddress::LocalHost, 0));
-        QObject::connect(&socket_, &QUdpSocket::readyRead, [this] {
-            while (socket_.hasPendingDatagrams()) {
-                const QNetworkDatagram request = socket_.receiveDatagram();
-                ++requests_;
-                for (const TAnswer& answer : script_(request.data()))
-                    (answer.FromOtherPort ? other_ : socket_)
-                        .writeDatagram(answer.Datagram, request.senderAddress(), request.senderPort());
-            }
-        });
-    }
-    quint16 Port() const { return socket_.localPort(); }
-    int Requests() const { return requests_; }
-
-private:
-    TScript script_;
-    QUdpSocket socket_;
-    QUdpSocket other_;
-    int requests_ = 0;
-};
-
-QByteArray Spoiled(const QByteArray& request, const std::function<void(QByteArray&)>& spoil)
-{
-    QByteArray reply = Answer(request, 0);
-    spoil(reply);
-    return reply;
-}
-
-TEST(SntpClient, MeasuresTheOffsetOfAServerAhead)
-{
-    TScriptedServer server([](const QByteArray& request) { return QList<TAnswer>{{false, Answer(request, 2'500'000'000)}}; });
+    TTimeServer server(2500);
     TSntpClient client;
     const TSntpResult result = client.Query(QStringLiteral("127.0.0.1"), server.Port(), 2000);
     ASSERT_TRUE(result.Ok()) << result.Detail.toStdString();
     EXPECT_NEAR(result.Sample.OffsetSeconds, 2.5, 0.05);
-    EXPECT_GE(result.Sample.DelaySeconds, -0.001);
+    EXPECT_GT(result.Sample.DelaySeconds, 0);
     EXPECT_LT(result.Sample.DelaySeconds, 0.1);
-    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.Requests.size(), 3);
 }
 
 TEST(SntpClient, ResolvesANameFromTheHostsFile)
 {
-    TScriptedServer server([](const QByteArray& request) { return QList<TAnswer>{{false, Answer(request, -Q_INT64_C(1'000'000'000))}}; });
+    TTimeServer server(-1000);
     TSntpClient client;
     const TSntpResult result = client.Query(QStringLiteral("localhost"), server.Port(), 2000);
     ASSERT_TRUE(result.Ok()) << result.Detail.toStdString();
     EXPECT_NEAR(result.Sample.OffsetSeconds, -1.0, 0.05);
 }
 
-TEST(SntpClient, RequestIsAClientMessageStampedWithTheLocalClockFinerThanTheMillisecond)
+TEST(SntpClient, EachRequestIsAClientMessageFreshlyStampedFinerThanTheMillisecond)
 {
-    QList<QByteArray> seen;
-    TScriptedServer server([&](const QByteArray& request) {
-        seen.append(request);
-        return QList<TAnswer>{{false, Answer(request, 0)}};
-    });
+    TTimeServer server;
     const qint64 before = NowNs();
     TSntpClient client;
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(client.Query(QStringLiteral("127.0.0.1"), server.Port(), 2000).Ok());
+    ASSERT_TRUE(client.Query(QStringLiteral("127.0.0.1"), server.Port(), 2000).Ok());
     const qint64 after = NowNs();
-    ASSERT_EQ(seen.size(), 3);
+    ASSERT_EQ(server.Requests.size(), 3);
     bool finer = false;
-    for (const QByteArray& request : seen) {
+    qint64 previous = before - 1;
+    for (const QByteArray& request : server.Requests) {
         ASSERT_EQ(request.size(), 48);
         EXPECT_EQ(quint8(request[0]), 0x23);
         const qint64 stamped = SntpTimestampToUnixNs(qFromBigEndian<quint64>(request.constData() + 40));
-        EXPECT_GE(stamped, before);
+        EXPECT_GT(stamped, previous);
         EXPECT_LE(stamped, after);
+        previous = stamped;
         finer = finer || stamped % 1'000'000 != 0;
     }
     EXPECT_TRUE(finer) << "three requests stamped on whole milliseconds";
 }
 
-TEST(SntpClient, WhatTheServerSendsAndWhatItGives)
+TEST(SntpClient, WhatTheServerSendsAndWhatTheQueryGives)
 {
+    const QString mismatch = QStringLiteral("les réponses du serveur ne concordent pas (plus d'une seconde d'écart)");
     struct Case {
         const char* What;
-        TScript Script;
+        QList<TSntpReplyFields> Replies; // to each request; the last to the later ones
         TSntpFailure Failure;
         QString Detail;
+        int Requests;
+        std::optional<double> Offset = 0.0; // seconds, when accepted: the reply kept
     };
     const Case cases[] = {
-        {"only another port answers: ignored",
-         [](const QByteArray& q) { return QList<TAnswer>{{true, Answer(q, 0)}}; }, TSntpFailure::Timeout,
-         QStringLiteral("le serveur n'a pas répondu à temps")},
-        {"another port first, then the server",
-         [](const QByteArray& q) { return QList<TAnswer>{{true, Spoiled(q, [](QByteArray& r) { r[1] = 0; })}, {false, Answer(q, 0)}}; },
-         TSntpFailure::None, {}},
-        {"wrong originate",
-         [](const QByteArray& q) { return QList<TAnswer>{{false, Spoiled(q, [](QByteArray& r) { r[30] = char(r[30] ^ 0x10); })}}; },
-         TSntpFailure::Rejected, QStringLiteral("la réponse ne correspond pas à la requête envoyée")},
-        {"mode 3",
-         [](const QByteArray& q) { return QList<TAnswer>{{false, Spoiled(q, [](QByteArray& r) { r[0] = char(0x23); })}}; },
-         TSntpFailure::Rejected, QStringLiteral("la réponse ne vient pas d'un serveur (mode 3)")},
-        {"stratum 0",
-         [](const QByteArray& q) { return QList<TAnswer>{{false, Spoiled(q, [](QByteArray& r) { r[1] = 0; })}}; },
-         TSntpFailure::Rejected, QStringLiteral("le serveur refuse de donner l'heure (strate 0)")},
-        {"leap 3",
-         [](const QByteArray& q) { return QList<TAnswer>{{false, Spoiled(q, [](QByteArray& r) { r[0] = char(0xE4); })}}; },
-         TSntpFailure::Rejected, QStringLiteral("le serveur n'est pas synchronisé")},
-        {"short reply",
-         [](const QByteArray& q) { return QList<TAnswer>{{false, Answer(q, 0).left(40)}}; }, TSntpFailure::Rejected,
-         QStringLiteral("réponse trop courte (40 octets au lieu de 48)")},
-        {"silence", [](const QByteArray&) { return QList<TAnswer>{}; }, TSntpFailure::Timeout,
-         QStringLiteral("le serveur n'a pas répondu à temps")},
+        // Each field of one reply: a rejected reply ends the query at once.
+        {"only another port answers: ignored", {{.Dropped = true, .DecoyFirst = true}}, TSntpFailure::Timeout,
+         QStringLiteral("le serveur n'a pas répondu à temps"), 3},
+        {"another port first, then the server", {{.DecoyFirst = true}}, TSntpFailure::None, {}, 3},
+        {"wrong originate", {{.EchoOriginate = false}}, TSntpFailure::Rejected,
+         QStringLiteral("la réponse ne correspond pas à la requête envoyée"), 1},
+        {"version 0", {{.Version = 0}}, TSntpFailure::Rejected,
+         QStringLiteral("la réponse est d'une version du protocole non prise en charge (version 0)"), 1},
+        {"version 2", {{.Version = 2}}, TSntpFailure::Rejected,
+         QStringLiteral("la réponse est d'une version du protocole non prise en charge (version 2)"), 1},
+        {"version 5", {{.Version = 5}}, TSntpFailure::Rejected,
+         QStringLiteral("la réponse est d'une version du protocole non prise en charge (version 5)"), 1},
+        {"version 3", {{.Version = 3}}, TSntpFailure::None, {}, 3},
+        {"mode 3", {{.Mode = 3}}, TSntpFailure::Rejected, QStringLiteral("la réponse ne vient pas d'un serveur (mode 3)"), 1},
+        {"stratum 0 without a kiss code", {{.Stratum = 0}}, TSntpFailure::Rejected,
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0)"), 1},
+        {"stratum 0, RATE", {{.Stratum = 0, .ReferenceId = "RATE"}}, TSntpFailure::Rejected,
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0, code « RATE »)"), 1},
+        {"stratum 0, a code that cannot be shown", {{.Stratum = 0, .ReferenceId = "D\x01NY"}}, TSntpFailure::Rejected,
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0)"), 1},
+        {"stratum 16", {{.Stratum = 16}}, TSntpFailure::Rejected, QStringLiteral("le serveur n'est pas synchronisé (strate 16)"), 1},
+        {"stratum 15", {{.Stratum = 15}}, TSntpFailure::None, {}, 3},
+        {"leap 3", {{.Leap = 3}}, TSntpFailure::Rejected, QStringLiteral("le serveur n'est pas synchronisé"), 1},
+        {"no transmit time", {{.Transmit = 0}}, TSntpFailure::Rejected, QStringLiteral("la réponse ne porte pas d'heure d'envoi"), 1},
+        {"received 2000 s after it was sent", {{.HeldNs = -2000 * Ns}}, TSntpFailure::Rejected,
+         QStringLiteral("le serveur dit avoir répondu avant d'avoir reçu la requête"), 1},
+        {"root delay of 1 s", {{.RootDelay = 1.0}}, TSntpFailure::Rejected,
+         QStringLiteral("le délai du serveur jusqu'à sa référence est hors limites (1000 ms)"), 1},
+        {"negative root delay", {{.RootDelay = -0.005}}, TSntpFailure::Rejected,
+         QStringLiteral("le délai du serveur jusqu'à sa référence est hors limites (-5 ms)"), 1},
+        {"root dispersion of 1.5 s", {{.RootDispersion = 1.5}}, TSntpFailure::Rejected,
+         QStringLiteral("l'incertitude de l'heure du serveur est hors limites (1500 ms)"), 1},
+        {"root delay and dispersion just under 1 s", {{.RootDelay = 0.999, .RootDispersion = 0.999}}, TSntpFailure::None, {}, 3},
+        {"held 1 s by the server, longer than the round trip", {{.HeldNs = Ns}}, TSntpFailure::Rejected,
+         QStringLiteral("les heures de la réponse donnent un aller-retour nul ou négatif"), 1},
+        {"short reply", {{.Size = 40}}, TSntpFailure::Rejected, QStringLiteral("réponse trop courte (40 octets au lieu de 48)"), 1},
+        // The three replies together.
+        {"silence", {{.Dropped = true}}, TSntpFailure::Timeout, QStringLiteral("le serveur n'a pas répondu à temps"), 3},
+        {"one reply lost of three", {{}, {.Dropped = true}, {}}, TSntpFailure::None, {}, 3},
+        {"a reply too late for its share: lost, never taken for the next one's", {{.AnswerAfterMs = 400}, {}},
+         TSntpFailure::None, {}, 3},
+        {"two replies lost of three", {{.Dropped = true}, {.Dropped = true}, {}}, TSntpFailure::Timeout,
+         QStringLiteral("le serveur n'a répondu qu'à une demande sur 3"), 3},
+        {"a rejected reply after an accepted one", {{}, {.Stratum = 0}}, TSntpFailure::Rejected,
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0)"), 2},
+        {"replies 2 s apart", {{}, {.AheadNs = 2 * Ns}, {}}, TSntpFailure::Rejected, mismatch, 3},
+        {"two replies 1.5 s apart, one lost between them", {{.AheadNs = 0}, {.Dropped = true}, {.AheadNs = 1'500'000'000}},
+         TSntpFailure::Rejected, mismatch, 3},
+        {"replies 0.8 s apart agree", {{}, {.AheadNs = 800'000'000}, {}}, TSntpFailure::None, {}, 3, std::nullopt},
+        // Offsets the page must judge: the client measures them across the eras of the time stamps.
+        {"75 years ahead (2102)", {{.AheadNs = 75 * YearNs}}, TSntpFailure::None, {}, 3, 75.0 * YearNs / Ns},
+        {"57 years behind (1969)", {{.AheadNs = -57 * YearNs}}, TSntpFailure::None, {}, 3, -57.0 * YearNs / Ns},
+        {"a year ahead", {{.AheadNs = YearNs}}, TSntpFailure::None, {}, 3, double(YearNs / Ns)},
+        {"11 minutes ahead", {{.AheadNs = 11 * MinuteNs}}, TSntpFailure::None, {}, 3, 660},
+        {"9 minutes behind", {{.AheadNs = -9 * MinuteNs}}, TSntpFailure::None, {}, 3, -540},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        TScriptedServer server(c.Script);
+        TTimeServer server;
+        server.Replies = c.Replies;
         TSntpClient client;
-        const TSntpResult result = client.Query(QStringLiteral("127.0.0.1"), server.Port(), 300);
+        const TSntpResult result = client.Query(QStringLiteral("127.0.0.1"), server.Port(), 900);
         EXPECT_EQ(result.Failure, c.Failure);
         EXPECT_EQ(result.Detail, c.Detail);
-        EXPECT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Requests.size(), c.Requests);
+        if (result.Ok() && c.Offset) {
+            EXPECT_NEAR(result.Sample.OffsetSeconds, *c.Offset, 0.05);
+        }
     }
+}
+
+// The slow replies are less certain: the one with the smallest round trip is kept.
+TEST(SntpClient, KeepsTheReplyWithTheSmallestRoundTrip)
+{
+    TTimeServer server;
+    server.Replies = {{.AheadNs = 600'000'000, .AnswerAfterMs = 150}, {.AheadNs = 300'000'000}, {.AnswerAfterMs = 150}};
+    TSntpClient client;
+    const TSntpResult result = client.Query(QStringLiteral("127.0.0.1"), server.Port(), 3000);
+    ASSERT_TRUE(result.Ok()) << result.Detail.toStdString();
+    EXPECT_NEAR(result.Sample.OffsetSeconds, 0.3, 0.05);
+    EXPECT_LT(result.Sample.DelaySeconds, 0.15);
+    EXPECT_EQ(server.Requests.size(), 3);
 }
 
 TEST(SntpClient, SilenceEndsAtTheTimeout)
 {
-    TScriptedServer server([](const QByteArray&) { return QList<TAnswer>{}; });
+    TTimeServer server;
+    server.Replies = {{.Dropped = true}};
     TSntpClient client;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.Query(QStringLiteral("127.0.0.1"), server.Port(), 200).Failure, TSntpFailure::Timeout);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(190));
     EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_EQ(server.Requests.size(), 3);
 }
 
 // The window makes a client for each query: one asked for from a timer while another one waits
 // fails at once without sending anything, whichever client asks, and the next one goes out again.
 TEST(SntpClient, AQueryAskedForDuringAnotherFailsAtOnce)
 {
-    TScriptedServer server([](const QByteArray&) { return QList<TAnswer>{}; });
+    TTimeServer server;
+    server.Replies = {{.Dropped = true}};
     TSntpClient first, second;
     TSntpResult nested;
     qint64 nestedMs = -1;
@@ -195,10 +201,10 @@ TEST(SntpClient, AQueryAskedForDuringAnotherFailsAtOnce)
     EXPECT_EQ(nested.Detail, QStringLiteral("une autre demande d'heure est en cours"));
     EXPECT_GE(nestedMs, 0);
     EXPECT_LT(nestedMs, 50);
-    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.Requests.size(), 3);
 
     EXPECT_EQ(second.Query(QStringLiteral("127.0.0.1"), server.Port(), 100).Failure, TSntpFailure::Timeout);
-    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(server.Requests.size(), 6);
 }
 
 // Names under "invalid" never exist; they are refused without asking the name server, so no

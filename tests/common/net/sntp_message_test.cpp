@@ -62,8 +62,8 @@ TEST(SntpRequest, IsAVersion4ClientMessageCarryingOnlyItsTransmitTime)
     EXPECT_EQ(qFromBigEndian<quint64>(request.constData() + 40), transmit);
 }
 
-// A server's good answer to the request sent at Sent: stratum 2, received 10 s after it by the
-// server's clock, sent back 1 ms later.
+// A server's good answer to the request sent at Sent: stratum 2, root delay and dispersion of
+// 1/16 s, received 10 s after it by the server's clock, sent back 1 ms later.
 constexpr quint64 Sent = Wire(0xE93C7F00, 0x40000000);
 
 QByteArray GoodReply()
@@ -71,6 +71,8 @@ QByteArray GoodReply()
     QByteArray reply(48, '\0');
     reply[0] = char(0x24); // leap 0, version 4, mode 4
     reply[1] = 2;
+    qToBigEndian<quint32>(0x1000, reply.data() + 4);
+    qToBigEndian<quint32>(0x1000, reply.data() + 8);
     qToBigEndian(Sent, reply.data() + 24);
     qToBigEndian(SntpTimestampFromUnixNs(SntpTimestampToUnixNs(Sent) + 10 * Ns), reply.data() + 32);
     qToBigEndian(SntpTimestampFromUnixNs(SntpTimestampToUnixNs(Sent) + 10 * Ns + Ns / 1000), reply.data() + 40);
@@ -95,20 +97,54 @@ TEST(SntpReplyProblem, EachCheckRefusesItsFaultInFrench)
          QStringLiteral("la réponse ne vient pas d'un serveur (mode 3)")},
         {"mode 5 (broadcast)", [](QByteArray& r) { r[0] = char(0x25); },
          QStringLiteral("la réponse ne vient pas d'un serveur (mode 5)")},
+        {"version 0 before the mode", [](QByteArray& r) { r[0] = char(0x03); },
+         QStringLiteral("la réponse est d'une version du protocole non prise en charge (version 0)")},
+        {"version 7", [](QByteArray& r) { r[0] = char(0x3C); },
+         QStringLiteral("la réponse est d'une version du protocole non prise en charge (version 7)")},
+        {"version 3 is fine", [](QByteArray& r) { r[0] = char(0x1C); }, {}},
         {"stratum 0 (kiss-o'-death)", [](QByteArray& r) { r[1] = 0; },
          QStringLiteral("le serveur refuse de donner l'heure (strate 0)")},
+        {"stratum 0, DENY", [](QByteArray& r) { r[1] = 0; r.replace(12, 4, "DENY"); },
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0, code « DENY »)")},
+        {"stratum 0, RSTR", [](QByteArray& r) { r[1] = 0; r.replace(12, 4, "RSTR"); },
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0, code « RSTR »)")},
+        {"stratum 0, a short code filled with zeros", [](QByteArray& r) { r[1] = 0; r.replace(12, 4, QByteArray("RA\0\0", 4)); },
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0, code « RA »)")},
+        {"stratum 0, a zero inside the code", [](QByteArray& r) { r[1] = 0; r.replace(12, 4, QByteArray("R\0TE", 4)); },
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0)")},
+        {"stratum 0, lower case", [](QByteArray& r) { r[1] = 0; r.replace(12, 4, "rate"); },
+         QStringLiteral("le serveur refuse de donner l'heure (strate 0)")},
+        {"stratum 16", [](QByteArray& r) { r[1] = 16; }, QStringLiteral("le serveur n'est pas synchronisé (strate 16)")},
+        {"stratum 255", [](QByteArray& r) { r[1] = char(255); }, QStringLiteral("le serveur n'est pas synchronisé (strate 255)")},
+        {"stratum 1 is fine", [](QByteArray& r) { r[1] = 1; }, {}},
+        {"stratum 15 is fine", [](QByteArray& r) { r[1] = 15; }, {}},
         {"leap 3 (unsynchronised)", [](QByteArray& r) { r[0] = char(0xE4); },
          QStringLiteral("le serveur n'est pas synchronisé")},
         {"leap 1 (a leap second ahead) is fine", [](QByteArray& r) { r[0] = char(0x64); }, {}},
         {"no transmit time", [](QByteArray& r) { std::fill(r.begin() + 40, r.end(), '\0'); },
          QStringLiteral("la réponse ne porte pas d'heure d'envoi")},
+        {"received after it was sent", [](QByteArray& r) { r[36] = char(r[36] + 1); },
+         QStringLiteral("le serveur dit avoir répondu avant d'avoir reçu la requête")},
+        {"received and sent at the same instant is fine", [](QByteArray& r) { r.replace(32, 8, r.mid(40, 8)); }, {}},
+        {"root delay of 1 s", [](QByteArray& r) { qToBigEndian<quint32>(0x10000, r.data() + 4); },
+         QStringLiteral("le délai du serveur jusqu'à sa référence est hors limites (1000 ms)")},
+        {"negative root delay", [](QByteArray& r) { qToBigEndian<qint32>(-0x8000, r.data() + 4); },
+         QStringLiteral("le délai du serveur jusqu'à sa référence est hors limites (-500 ms)")},
+        {"root delay just under 1 s is fine", [](QByteArray& r) { qToBigEndian<quint32>(0xFFFF, r.data() + 4); }, {}},
+        {"root dispersion of 1 s", [](QByteArray& r) { qToBigEndian<quint32>(0x10000, r.data() + 8); },
+         QStringLiteral("l'incertitude de l'heure du serveur est hors limites (1000 ms)")},
+        {"root dispersion at its top (unsigned)", [](QByteArray& r) { qToBigEndian<quint32>(0xFFFFFFFF, r.data() + 8); },
+         QStringLiteral("l'incertitude de l'heure du serveur est hors limites (65536000 ms)")},
+        {"root dispersion zero is fine", [](QByteArray& r) { qToBigEndian<quint32>(0, r.data() + 8); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         QByteArray reply = GoodReply();
         c.spoil(reply);
         EXPECT_EQ(SntpReplyProblem(reply, Sent), c.Problem);
-        const TSntpResult result = SntpReadReply(reply, Sent, SntpTimestampToUnixNs(Sent), SntpTimestampToUnixNs(Sent));
+        // A round trip of 20 ms, the server's millisecond removed.
+        const qint64 t1 = SntpTimestampToUnixNs(Sent);
+        const TSntpResult result = SntpReadReply(reply, Sent, t1, t1 + 21'000'000);
         EXPECT_EQ(result.Ok(), c.Problem.isEmpty());
         if (!c.Problem.isEmpty()) {
             EXPECT_EQ(result.Failure, TSntpFailure::Rejected);
@@ -141,6 +177,31 @@ TEST(SntpSampleOf, OffsetAndDelayOfTheFourTimes)
     const TSntpSample fine = SntpSampleOf(0, 250'000, 250'000, 500'000);
     EXPECT_NEAR(fine.OffsetSeconds, 0.0, 1e-12);
     EXPECT_NEAR(fine.DelaySeconds, 0.0005, 1e-12);
+}
+
+TEST(SntpReadReply, RefusesARoundTripNotPositiveOrOfThreeSecondsOrMore)
+{
+    struct Case {
+        const char* What;
+        qint64 ArrivalMs; // after the departure, by the local clock; the server holds the request 1 ms
+        QString Problem;
+    };
+    const Case cases[] = {
+        {"2 ms", 2, {}},
+        {"as long as the server held it", 1, QStringLiteral("les heures de la réponse donnent un aller-retour nul ou négatif")},
+        {"shorter than the server held it", 0, QStringLiteral("les heures de la réponse donnent un aller-retour nul ou négatif")},
+        {"just under 3 s", 3000, {}},
+        {"3 s", 3001, QStringLiteral("la réponse a mis trop longtemps (aller-retour de 3000 ms)")},
+        {"a minute", 60'001, QStringLiteral("la réponse a mis trop longtemps (aller-retour de 60000 ms)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const qint64 t1 = SntpTimestampToUnixNs(Sent);
+        const TSntpResult result = SntpReadReply(GoodReply(), Sent, t1, t1 + c.ArrivalMs * 1'000'000);
+        EXPECT_EQ(result.Detail, c.Problem);
+        EXPECT_EQ(result.Failure, c.Problem.isEmpty() ? TSntpFailure::None : TSntpFailure::Rejected);
+        EXPECT_EQ(SntpSampleProblem(result.Sample), c.Problem);
+    }
 }
 
 TEST(SntpReadReply, AcrossThe2036WrapTheServerIsAFewSecondsAheadNotAnEra)
