@@ -2,6 +2,7 @@
 // the online backup and its connection test.
 #include "app/parameters/parameters_page.h"
 
+#include "app/parameters/clock_change.h"
 #include "app/settings_keys.h"
 #include "app/time_servers.h"
 #include "common/net/sntp_client.h"
@@ -75,7 +76,6 @@ void TParametersPage::getInternetTime()
     const std::optional<QString> host = TimeServerHost(SNTPServer->currentText());
     if (!host || !state_.Settings)
         return;
-    const QString before = ClockReading(QTime::currentTime());
     TSntpClient client;
     TSntpResult answer;
     {
@@ -92,6 +92,9 @@ void TParametersPage::getInternetTime()
         return;
     }
     const double offset = answer.Sample.OffsetSeconds;
+    if (!ClockChangeAccepted(*host, offset))
+        return;
+    const QString before = ClockReading(QTime::currentTime());
     SyncTime->setEnabled(false);
     QPointer<TParametersPage> self(this);
     Clock().Adjust(std::llround(offset * 1e6), [self, before, offset](const TClockResult& result) {

@@ -1,5 +1,7 @@
 // The network parts of the parameters tab: the clock set from a time server answering on the
-// loopback, the password kept in the secret store, and the FTP connection test.
+// loopback (a large change asked, one of more than a year refused), the password kept in the
+// secret store, and the FTP connection test.
+#include "app/parameters/clock_change.h"
 #include "app/parameters/parameters_fixture.h"
 #include "common/net/ftp_client.h"
 #include "common/unit_strings.h"
@@ -14,6 +16,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <optional>
 
 namespace velmo::testing {
 namespace {
@@ -76,6 +81,92 @@ TEST_F(NetworkSettingsTest, ARejectedOrMissingReplyNeverMovesTheClock)
     messages.clear();
     p.SyncTime->click();
     EXPECT_EQ(messages, QStringList{"Impossible d'accéder au serveur"});
+    EXPECT_TRUE(clockRequests.OffsetsMicroseconds.isEmpty());
+}
+
+// The page reads the computer's clock to the second just before its box is shown: the box shows
+// that reading or, across a second's turn, the one before.
+bool ShownWithTheClockOf(const QString& text, const QDateTime& shownAt, const std::function<QString(const QDateTime&)>& make)
+{
+    const QDateTime second = shownAt.addMSecs(-shownAt.time().msec());
+    return text == make(second) || text == make(second.addSecs(-1));
+}
+
+TEST_F(NetworkSettingsTest, AChangeOfMoreThanTenMinutesIsMadeOnlyOnTheUsersYes)
+{
+    const struct {
+        const char* What;
+        qint64 AheadSeconds;
+        std::optional<int> Answer; // none: no question
+    } cases[] = {
+        {"11 min ahead, yes", 11 * 60, IDYES},
+        {"11 min ahead, no", 11 * 60, IDNO},
+        {"11 min behind, yes", -11 * 60, IDYES},
+        {"364 days behind, no", -364 * 86400, IDNO},
+        {"9 min ahead", 9 * 60, std::nullopt},
+        {"9 min behind", -9 * 60, std::nullopt},
+    };
+    TParametersPage& p = StartWithTimeServer();
+    QDateTime shownAt;
+    dialogs.WhileShown = [&] { shownAt = QDateTime::currentDateTime(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        timeServer.Replies = {{.AheadNs = c.AheadSeconds * 1'000'000'000}};
+        messages.clear();
+        clockRequests.OffsetsMicroseconds.clear();
+        if (c.Answer)
+            dialogs.Answers = {*c.Answer};
+        p.SyncTime->click();
+        const bool applied = !c.Answer || *c.Answer == IDYES;
+        const qsizetype expected = (c.Answer ? 1 : 0) + (applied ? 1 : 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() >= expected; }, 5000));
+        QTest::qWait(20); // nothing else comes
+        ASSERT_EQ(messages.size(), expected);
+        if (c.Answer) {
+            EXPECT_TRUE(ShownWithTheClockOf(messages[0], shownAt, [&](const QDateTime& computer) {
+                return ClockChangeQuestion("127.0.0.1", computer, computer.addSecs(c.AheadSeconds));
+            })) << messages[0].toStdString();
+            EXPECT_TRUE(dialogs.Answers.empty());
+        }
+        if (applied) {
+            EXPECT_TRUE(messages.back().startsWith("Ancienne heure: ")) << messages.back().toStdString();
+            ASSERT_EQ(clockRequests.OffsetsMicroseconds.size(), 1);
+            EXPECT_NEAR(clockRequests.OffsetsMicroseconds[0], c.AheadSeconds * 1'000'000, 50'000);
+        } else {
+            EXPECT_TRUE(clockRequests.OffsetsMicroseconds.isEmpty());
+        }
+        EXPECT_TRUE(p.SyncTime->isEnabled());
+    }
+}
+
+TEST_F(NetworkSettingsTest, AServerMoreThanAYearAwayIsRefusedWithoutAQuestion)
+{
+    const struct {
+        const char* What;
+        qint64 AheadSeconds;
+    } cases[] = {
+        {"75 years ahead", 75 * YearNs / 1'000'000'000},
+        {"57 years behind", -57 * YearNs / 1'000'000'000},
+        {"367 days ahead", 367 * 86400},
+        {"367 days behind", -367 * 86400},
+    };
+    TParametersPage& p = StartWithTimeServer();
+    QDateTime shownAt;
+    dialogs.WhileShown = [&] { shownAt = QDateTime::currentDateTime(); };
+    dialogs.Answers = {IDYES, IDYES, IDYES, IDYES}; // a question would be answered yes
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        timeServer.Replies = {{.AheadNs = c.AheadSeconds * 1'000'000'000}};
+        messages.clear();
+        p.SyncTime->click();
+        QTest::qWait(20);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(dialogs.LastFlags & 0x0F, MB_OK);
+        EXPECT_TRUE(ShownWithTheClockOf(messages[0], shownAt, [&](const QDateTime& computer) {
+            return ClockChangeRefusal("127.0.0.1", computer, computer.addSecs(c.AheadSeconds));
+        })) << messages[0].toStdString();
+    }
+    EXPECT_EQ(dialogs.Answers.size(), 4u);
     EXPECT_TRUE(clockRequests.OffsetsMicroseconds.isEmpty());
 }
 
