@@ -30,8 +30,8 @@ public:
     // Each operation connects, logs in, works, disconnects, and returns when done. It runs from the
     // event loop through the client's TBlockingWait (what runs meanwhile is said there): an operation
     // asked for while another one of the client runs (Busy) fails at once, sending nothing.
-    // Passive mode, binary type, no proxy; TLS whenever the server offers it (always with RequireTls),
-    // the server's certificate and name checked.
+    // Passive mode, binary type, no proxy; TLS always, the server's certificate and name checked,
+    // or, when the account allows a plain login, TLS whenever the server offers it.
     // Upload: each file to a temporary remote name, then renamed over its final name; stops at the
     // first failure. The local files are only read.
     TFtpResult Upload(const TFtpAccount& account, const QList<TFtpUpload>& files);

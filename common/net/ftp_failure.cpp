@@ -31,7 +31,11 @@ QString FtpFailureText(const TFtpResult& result)
     case TFtpFailure::Login:
         return QStringLiteral("Le serveur a refusé l'identifiant ou le mot de passe.");
     case TFtpFailure::TlsRequired:
-        return QStringLiteral("Le serveur ne propose pas de connexion chiffrée (TLS), qui est obligatoire.");
+        return QStringLiteral(
+            "Le serveur n'accepte pas la connexion chiffrée (TLS) : le mot de passe serait envoyé "
+            "en clair, la connexion n'a donc pas été faite. Demandez à votre hébergeur un accès "
+            "FTPS ou, si vous acceptez le risque, cochez "
+            "« Autoriser la connexion sans chiffrement (mot de passe en clair) » dans les paramètres.");
     case TFtpFailure::Certificate:
         return QStringLiteral("Le certificat du serveur n'a pas été accepté.");
     case TFtpFailure::Tls:

@@ -60,7 +60,8 @@ TFtpTransfer::TFtpTransfer(const TFtpAccount& account, const TFtpTimeouts& timeo
     curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeouts.ResponseSeconds));
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.StallSeconds));
-    curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(account.RequireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(easy_, CURLOPT_USE_SSL,
+                     static_cast<long>(account.AllowPlainLogin ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(easy_, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);

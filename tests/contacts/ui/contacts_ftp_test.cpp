@@ -24,6 +24,7 @@ protected:
         WriteContacts(LocalLines);
         state.Settings->SetS("URL", server.HostPort());
         state.Settings->SetS("Login", server.Login());
+        state.Settings->SetS("FTPCAFile", server.CaFile());
         backup.SetPassword(server.Password());
     }
 
@@ -38,7 +39,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    TPlainFtpServer server;
+    // The program's account never logs in in the clear: the server offers TLS.
+    TPlainFtpServer server{{.OfferTls = true}};
 };
 
 TEST_F(ContactsFtpTest, TheButtonSendsBothFilesAndEndsDisabled)
