@@ -58,6 +58,13 @@ QString FtpFailureText(const TFtpResult& result)
     return {};
 }
 
+QString LeftOnServerText(const TFtpResult& result)
+{
+    if (result.LeftOnServer.isEmpty())
+        return {};
+    return QStringLiteral("Le fichier provisoire « %1 » n'a pas pu être effacé du serveur.").arg(result.LeftOnServer);
+}
+
 QString MegabytesText(qint64 bytes)
 {
     constexpr double BytesPerMegabyte = 1024.0 * 1024.0;

@@ -132,6 +132,10 @@ protected:
 struct TPlainFtpOptions {
     // Subfolders, made on start, where nothing may be written.
     QStringList ReadOnlyFolders = {};
+    // Subfolders, made on start, where files may be written and renamed, never deleted.
+    QStringList UndeletableFolders = {};
+    // The data connection of an upload to a ".tmp" name is closed once that many bytes came; -1: never.
+    qint64 DropUploadsAfter = -1;
     // Explicit TLS offered, never required.
     bool OfferTls = false;
 };
@@ -150,6 +154,12 @@ public:
             QDir(Root()).mkpath(folder);
             arguments << QStringLiteral("--read-only") << folder;
         }
+        for (const QString& folder : options.UndeletableFolders) {
+            QDir(Root()).mkpath(folder);
+            arguments << QStringLiteral("--no-delete") << folder;
+        }
+        if (options.DropUploadsAfter >= 0)
+            arguments << QStringLiteral("--drop-uploads-after") << QString::number(options.DropUploadsAfter);
         if (options.OfferTls) {
             if (!MakeCertificates())
                 return;

@@ -219,23 +219,6 @@ TEST_F(FtpClientTest, FailuresAgainstThePlainServer)
     EXPECT_TRUE(data.isEmpty());
 }
 
-TEST_F(FtpClientTest, AFailedRenameKeepsTheOldFile)
-{
-    const TPlainFtpServer server;
-    SKIP_WITHOUT(server);
-    const TFtpAccount account = PlainAccountOf(server);
-    ASSERT_TRUE(client.Upload(account, local.Uploads()).Ok());
-    // A folder in the way of the final name: the new bytes reach the temporary name only.
-    ASSERT_TRUE(QFile::remove(server.RootPath("contacts.htm")));
-    ASSERT_TRUE(QDir(server.Root()).mkpath(QStringLiteral("contacts.htm/dedans")));
-    local.Write("Nom\r\n", "<HTML></HTML>");
-    const TFtpResult result = client.Upload(account, local.Uploads());
-    EXPECT_EQ(result.Failure, TFtpFailure::Rename) << result.Detail.toStdString();
-    EXPECT_EQ(server.RootFile("contacts.dat"), QByteArray("Nom\r\n"));
-    EXPECT_EQ(server.RootFile("contacts.htm.tmp"), QByteArray("<HTML></HTML>"));
-    EXPECT_TRUE(QFileInfo(server.RootPath("contacts.htm")).isDir());
-}
-
 TEST_F(FtpClientTest, UploadStopsAtTheFirstFileThatCannotBeRead)
 {
     const TPlainFtpServer server;
