@@ -19,7 +19,8 @@ QString FtpFailureText(const TFtpResult& result)
     case TFtpFailure::None:
         return {};
     case TFtpFailure::NoHost:
-        return QStringLiteral("Aucun serveur FTP valable n'est indiqué.");
+        return QStringLiteral(
+            "Aucun serveur FTP valable n'est indiqué. Indiquez le nom du serveur, par exemple ftp.exemple.fr.");
     case TFtpFailure::BadFolder:
         return QStringLiteral("Le dossier ou le nom de fichier sur le serveur contient un caractère interdit.");
     case TFtpFailure::Resolve:
