@@ -31,8 +31,8 @@ public:
     // Each operation connects, logs in, works, disconnects, and returns when done. It runs from the
     // event loop through the client's TBlockingWait (what runs meanwhile is said there): an operation
     // asked for while another one of the client runs (Busy) fails at once, sending nothing.
-    // Passive mode, binary type, no proxy; TLS always, the server's certificate and name checked,
-    // or, when the account allows a plain login, TLS whenever the server offers it.
+    // Passive mode, binary type, no proxy; TLS with the server's certificate and name checked:
+    // always, or whenever the server offers it when the account allows a plain login.
     // Upload: each file to a temporary remote name, then renamed over its final name; stops at the
     // first failure. A file whose STOR the server took and that then failed (the data connection
     // dropped, the rename refused, a timeout) has its temporary file deleted over a new connection,

@@ -1,8 +1,8 @@
 #pragma once
 // The transfers of one FTP operation: a curl handle set up for the account (passive, binary, no
 // proxy, TLS always or, when the account allows a plain login, whenever offered, bounded waits),
-// and what the server answered on the way. The handle
-// serves the transfers one after the other, each on a connection of its own.
+// and what the server answered on the way. The handle serves the transfers one after the other,
+// each on a connection of its own.
 #include "common/net/curl_event_loop.h"
 #include "common/net/ftp_account.h"
 
