@@ -10,7 +10,9 @@ struct TFtpAccount {
     QString Folder;          // prefix of the remote names; "" reads as "/"; a missing final "/" is added
     QString Login;
     QString Password;
-    bool RequireTls = false; // "TLS obligatoire": never log in without TLS
+    // Without it the client never logs in without TLS (CURLUSESSL_ALL); with it, TLS is still used
+    // whenever the server offers it (CURLUSESSL_TRY), and the login goes in the clear otherwise.
+    bool AllowPlainLogin = false;
     QString CaFile;          // certificate authorities trusted instead of the system's (a test-only setting)
 };
 

@@ -60,11 +60,84 @@ bool HasSpaceOrControl(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace() || IsControl(c); });
 }
 
+const QString SchemeEnd = QStringLiteral("://");
+
+// Where the text after the scheme begins: 0 without one.
+qsizetype AfterScheme(const QString& text)
+{
+    const qsizetype end = text.indexOf(SchemeEnd);
+    if (end < 0 || text.left(end).contains(QLatin1Char('/')))
+        return 0;
+    return end + SchemeEnd.size();
+}
+
+// The scheme in lower case, "" when the text has none.
+QString SchemeOf(const QString& text)
+{
+    const qsizetype after = AfterScheme(text);
+    return after == 0 ? QString() : text.left(after - SchemeEnd.size()).toLower();
+}
+
+bool IsFtpScheme(const QString& scheme)
+{
+    return scheme == QLatin1String("ftp") || scheme == QLatin1String("ftps");
+}
+
+using TUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+// A part of a parsed address, "" when it has none, nothing when curl cannot give it.
+std::optional<QString> PartOf(const TUrl& url, CURLUPart part, unsigned int flags = 0)
+{
+    char* text = nullptr;
+    const CURLUcode code = curl_url_get(url.get(), part, &text, flags);
+    if (code == CURLUE_NO_USER || code == CURLUE_NO_PASSWORD || code == CURLUE_NO_PORT || code == CURLUE_NO_QUERY
+        || code == CURLUE_NO_FRAGMENT)
+        return QString();
+    if (code != CURLUE_OK)
+        return std::nullopt;
+    const QString result = QString::fromUtf8(text);
+    curl_free(text);
+    return result;
+}
+
+bool HasControl(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), IsControl);
+}
+
+// The parts of an ftp:// or ftps:// address, read by curl.
+std::optional<TPastedFtpAddress> FromUrl(const QString& text, bool tls)
+{
+    const TUrl url(curl_url(), &curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.toUtf8().constData(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
+    const auto host = PartOf(url, CURLUPART_HOST), port = PartOf(url, CURLUPART_PORT);
+    const auto path = PartOf(url, CURLUPART_PATH, CURLU_URLDECODE);
+    const auto login = PartOf(url, CURLUPART_USER, CURLU_URLDECODE);
+    const auto password = PartOf(url, CURLUPART_PASSWORD, CURLU_URLDECODE);
+    const auto query = PartOf(url, CURLUPART_QUERY), fragment = PartOf(url, CURLUPART_FRAGMENT);
+    if (!host || !port || !path || !login || !password || !query || !fragment)
+        return std::nullopt;
+    // A folder has no query nor fragment, and a decoded CR or LF would reach the server's commands.
+    if (!query->isEmpty() || !fragment->isEmpty() || HasControl(*path) || HasControl(*login) || HasControl(*password))
+        return std::nullopt;
+    TPastedFtpAddress address{port->isEmpty() ? *host : *host + QLatin1Char(':') + *port,
+                              *path == QLatin1String("/") ? QString() : *path, *login, *password, tls};
+    // What the server field would refuse names no server.
+    if (!ParseFtpServer(address.Host))
+        return std::nullopt;
+    return address;
+}
+
 } // namespace
 
 std::optional<TFtpServer> ParseFtpServer(const QString& host)
 {
-    const QString text = host.trimmed();
+    QString text = host.trimmed();
+    if (IsFtpScheme(SchemeOf(text)))
+        text = text.mid(AfterScheme(text));
+    if (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
     if (text.isEmpty() || HasSpaceOrControl(text) || text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@')))
         return std::nullopt;
     if (text.startsWith(QLatin1Char('[')))
@@ -74,9 +147,39 @@ std::optional<TFtpServer> ParseFtpServer(const QString& host)
     return NameAndPort(text);
 }
 
+std::optional<TPastedFtpAddress> ReadPastedFtpAddress(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || HasSpaceOrControl(trimmed))
+        return std::nullopt;
+    const QString scheme = SchemeOf(trimmed);
+    if (!scheme.isEmpty())
+        return IsFtpScheme(scheme) ? FromUrl(trimmed, scheme == QLatin1String("ftps")) : std::nullopt;
+    // The server field's own forms (a bare IPv6 address among them) are kept as typed.
+    if (!trimmed.contains(QLatin1Char('/')) && !trimmed.contains(QLatin1Char('@')))
+        return ParseFtpServer(trimmed) ? std::optional(TPastedFtpAddress{trimmed, {}, {}, {}, false}) : std::nullopt;
+    return FromUrl(QStringLiteral("ftp://") + trimmed, false);
+}
+
+QString WithoutCredentials(const QString& text)
+{
+    const qsizetype start = AfterScheme(text);
+    qsizetype end = start;
+    while (end < text.size() && !QStringLiteral("/?#").contains(text.at(end)))
+        ++end;
+    qsizetype at = text.mid(start, end - start).lastIndexOf(QLatin1Char('@'));
+    if (at >= 0)
+        at += start;
+    else if (!ReadPastedFtpAddress(text))
+        at = text.lastIndexOf(QLatin1Char('@'));
+    if (at < start)
+        return text;
+    return text.left(start) + text.mid(at + 1);
+}
+
 bool IsSafeRemoteText(const QString& text)
 {
-    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), IsControl);
+    return !text.isEmpty() && !HasControl(text);
 }
 
 QString RemotePath(const TFtpAccount& account, const QString& name)

@@ -119,6 +119,16 @@ QList<QByteArray> RenameOver(const QString& temporary, const QString& path)
     return {"RNFR " + temporary.toUtf8(), "RNTO " + path.toUtf8()};
 }
 
+// Deletes a remote file over a connection of its own (the failed one may be unusable); true when done.
+bool Deleted(const TFtpAccount& account, const TFtpTimeouts& timeouts, const TFtpServer& server, const QString& path,
+             TCurlEventLoop& loop)
+{
+    TFtpTransfer transfer(account, timeouts);
+    transfer.Aim(FtpUrl(server, QString()));
+    transfer.CommandsOnly({"DELE " + path.toUtf8()});
+    return transfer.Run(loop) == CURLE_OK;
+}
+
 QString ProbeName()
 {
     return QStringLiteral(".velmo-essai-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -170,8 +180,12 @@ TFtpResult TFtpClient::Upload(const TFtpAccount& account, const QList<TFtpUpload
         transfer.Send(*sources[static_cast<size_t>(i)]);
         transfer.Then(RenameOver(temporary, path));
         result = ResultOf(transfer.Run(loop), TStep::Upload, transfer);
-        if (!result.Ok())
+        if (!result.Ok()) {
+            // Once the server took the STOR, the temporary file is this upload's own.
+            if (transfer.StoreAccepted() && !Deleted(account, timeouts_, target.Server, temporary, loop))
+                result.LeftOnServer = temporary;
             return result;
+        }
     }
     return result;
 }

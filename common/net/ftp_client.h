@@ -1,6 +1,7 @@
 #pragma once
-// The FTP client of the online backup: uploads that never leave a truncated file on the server,
-// downloads into memory, and a connection test that says which step went wrong.
+// The FTP client of the online backup: uploads that never leave a truncated file in the place of
+// the old one, nor a temporary one the server lets them delete, downloads into memory, and a
+// connection test that says which step went wrong.
 #include "common/blocking_wait.h"
 #include "common/file_bytes.h"
 #include "common/net/ftp_account.h"
@@ -30,10 +31,13 @@ public:
     // Each operation connects, logs in, works, disconnects, and returns when done. It runs from the
     // event loop through the client's TBlockingWait (what runs meanwhile is said there): an operation
     // asked for while another one of the client runs (Busy) fails at once, sending nothing.
-    // Passive mode, binary type, no proxy; TLS whenever the server offers it (always with RequireTls),
-    // the server's certificate and name checked.
+    // Passive mode, binary type, no proxy; TLS with the server's certificate and name checked:
+    // always, or whenever the server offers it when the account allows a plain login.
     // Upload: each file to a temporary remote name, then renamed over its final name; stops at the
-    // first failure. The local files are only read.
+    // first failure. A file whose STOR the server took and that then failed (the data connection
+    // dropped, the rename refused, a timeout) has its temporary file deleted over a new connection,
+    // bounded like the others; the result's LeftOnServer names it when that failed too. The local
+    // files are only read.
     TFtpResult Upload(const TFtpAccount& account, const QList<TFtpUpload>& files);
     // Download: the remote file into data (empty on failure). A file of more than maxBytes fails
     // with TooBig: before it is sent when the server gives its size (kept in the result's Size),

@@ -19,7 +19,8 @@ QString FtpFailureText(const TFtpResult& result)
     case TFtpFailure::None:
         return {};
     case TFtpFailure::NoHost:
-        return QStringLiteral("Aucun serveur FTP valable n'est indiqué.");
+        return QStringLiteral(
+            "Aucun serveur FTP valable n'est indiqué. Indiquez le nom du serveur, par exemple ftp.exemple.fr.");
     case TFtpFailure::BadFolder:
         return QStringLiteral("Le dossier ou le nom de fichier sur le serveur contient un caractère interdit.");
     case TFtpFailure::Resolve:
@@ -31,7 +32,11 @@ QString FtpFailureText(const TFtpResult& result)
     case TFtpFailure::Login:
         return QStringLiteral("Le serveur a refusé l'identifiant ou le mot de passe.");
     case TFtpFailure::TlsRequired:
-        return QStringLiteral("Le serveur ne propose pas de connexion chiffrée (TLS), qui est obligatoire.");
+        return QStringLiteral(
+            "Le serveur n'accepte pas la connexion chiffrée (TLS) : le mot de passe serait envoyé "
+            "en clair, la connexion n'a donc pas été faite. Demandez à votre hébergeur un accès "
+            "FTPS ou, si vous acceptez le risque, cochez "
+            "« Autoriser la connexion sans chiffrement (mot de passe en clair) » dans les paramètres.");
     case TFtpFailure::Certificate:
         return QStringLiteral("Le certificat du serveur n'a pas été accepté.");
     case TFtpFailure::Tls:
@@ -52,6 +57,13 @@ QString FtpFailureText(const TFtpResult& result)
         return QStringLiteral("Le fichier sur le serveur est trop gros (%1).").arg(MegabytesText(result.Size));
     }
     return {};
+}
+
+QString LeftOnServerText(const TFtpResult& result)
+{
+    if (result.LeftOnServer.isEmpty())
+        return {};
+    return QStringLiteral("Le fichier provisoire « %1 » n'a pas pu être effacé du serveur.").arg(result.LeftOnServer);
 }
 
 QString MegabytesText(qint64 bytes)

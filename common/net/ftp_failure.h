@@ -12,11 +12,15 @@ struct TFtpResult {
     QString Detail;          // curl's own text, for the curious (not shown alone)
     bool TlsUsed = false;
     qint64 Size = -1;        // TooBig: the remote file's size in bytes when the server gave it, else -1
+    // The temporary file a failed upload wrote and could not delete ("/contacts.dat.tmp"), else "".
+    QString LeftOnServer = {};
     bool Ok() const { return Failure == TFtpFailure::None; }
 };
 
 // One French sentence per failure; empty for success.
 QString FtpFailureText(const TFtpResult& result);
+// The French sentence naming the temporary file left on the server; empty when none was.
+QString LeftOnServerText(const TFtpResult& result);
 // A size in bytes as Mo with one decimal, the French way: "60,2 Mo".
 QString MegabytesText(qint64 bytes);
 

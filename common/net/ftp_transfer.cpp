@@ -28,6 +28,8 @@ qint64 ReplySize(const char* text, size_t length)
     return ok && size >= 0 ? size : -1;
 }
 
+constexpr int TransferStartingReply = 125;
+constexpr int OpeningDataReply = 150;
 constexpr int FileStatusReply = 213;
 constexpr int GreetingReply = 220;
 constexpr int LoggedInReply = 230;
@@ -60,7 +62,8 @@ TFtpTransfer::TFtpTransfer(const TFtpAccount& account, const TFtpTimeouts& timeo
     curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(timeouts.ResponseSeconds));
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.StallSeconds));
-    curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(account.RequireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(easy_, CURLOPT_USE_SSL,
+                     static_cast<long>(account.AllowPlainLogin ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(easy_, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -104,16 +107,29 @@ void TFtpTransfer::Receive(QByteArray& sink, qint64 limit)
 
 void TFtpTransfer::Then(const QList<QByteArray>& commands)
 {
+    SetCommands(CURLOPT_POSTQUOTE, commands);
+}
+
+void TFtpTransfer::CommandsOnly(const QList<QByteArray>& commands)
+{
+    curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    SetCommands(CURLOPT_QUOTE, commands);
+}
+
+void TFtpTransfer::SetCommands(CURLoption option, const QList<QByteArray>& commands)
+{
+    curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(commands_);
     commands_ = nullptr;
     for (const QByteArray& command : commands)
         commands_ = curl_slist_append(commands_, command.constData());
-    curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, commands_);
+    curl_easy_setopt(easy_, option, commands_);
 }
 
 CURLcode TFtpTransfer::Run(TCurlEventLoop& loop)
 {
+    storeAccepted_ = false;
     return loop.Run(easy_, within_);
 }
 
@@ -134,6 +150,11 @@ size_t TFtpTransfer::OnReply(char* text, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<TFtpTransfer*>(self);
     switch (ReplyCode(text, size * count)) {
+    case TransferStartingReply:
+    case OpeningDataReply:
+        if (transfer->source_)
+            transfer->storeAccepted_ = true;
+        break;
     case FileStatusReply:
         if (transfer->sink_)
             transfer->announcedSize_ = ReplySize(text, size * count);

@@ -1,7 +1,8 @@
 #pragma once
 // The transfers of one FTP operation: a curl handle set up for the account (passive, binary, no
-// proxy, TLS when offered, bounded waits), and what the server answered on the way. The handle
-// serves the transfers one after the other, each on a connection of its own.
+// proxy, TLS always or, when the account allows a plain login, whenever offered, bounded waits),
+// and what the server answered on the way. The handle serves the transfers one after the other,
+// each on a connection of its own.
 #include "common/net/curl_event_loop.h"
 #include "common/net/ftp_account.h"
 
@@ -33,6 +34,8 @@ public:
     // Commands sent once the transfer succeeded, each one failing the whole when refused; they
     // replace those of the previous transfer.
     void Then(const QList<QByteArray>& commands);
+    // No file moves: the commands are sent once logged in, each one failing the whole when refused.
+    void CommandsOnly(const QList<QByteArray>& commands);
 
     // The transfer, bounded as a whole by the timeouts' TransferSeconds.
     CURLcode Run(TCurlEventLoop& loop);
@@ -43,6 +46,9 @@ public:
     // The server accepted to go over to TLS (the handshake may still have failed).
     bool TlsAccepted() const { return tlsAccepted_; }
     bool LocalFileFailed() const { return localFileFailed_; }
+    // The server took the STOR of the last transfer (its preliminary reply): the remote file was
+    // created or emptied, whatever came next.
+    bool StoreAccepted() const { return storeAccepted_; }
     // The file received was larger than the limit.
     bool TooBig(CURLcode code) const { return code == CURLE_FILESIZE_EXCEEDED || tooBig_; }
     // The size the server gave for the file received (its reply to SIZE), -1 when it gave none.
@@ -54,6 +60,7 @@ private:
     static size_t OnReply(char* text, size_t size, size_t count, void* self);
     static size_t OnRead(char* buffer, size_t size, size_t count, void* self);
     static size_t OnWrite(char* text, size_t size, size_t count, void* self);
+    void SetCommands(CURLoption option, const QList<QByteArray>& commands);
 
     CURL* easy_;
     curl_slist* commands_ = nullptr;
@@ -67,6 +74,7 @@ private:
     bool loggedIn_ = false;
     bool tlsAccepted_ = false;
     bool localFileFailed_ = false;
+    bool storeAccepted_ = false;
     bool tooBig_ = false;
     qint64 announcedSize_ = -1;
 };

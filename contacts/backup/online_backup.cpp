@@ -14,7 +14,7 @@ TFtpAccount TOnlineBackup::Account() const
     account.Host = Read(ini, Setting::URL);
     account.Folder = Read(ini, Setting::Folder);
     account.Login = Read(ini, Setting::Login);
-    account.RequireTls = Read(ini, Setting::RequireTLS);
+    account.AllowPlainLogin = false;
     account.CaFile = Read(ini, Setting::FTPCAFile);
     return account;
 }

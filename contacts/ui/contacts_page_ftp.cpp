@@ -38,7 +38,10 @@ bool TContactsPage::SaveToFTP()
     }
     if (!result.Ok()) {
         // The button stays enabled: the changes are still to be sent.
-        MsgBox(QStringLiteral("Envoi par FTP impossible\n\n") + FtpFailureText(result), MB_OK | MB_ICONINFORMATION);
+        QString message = QStringLiteral("Envoi par FTP impossible\n\n") + FtpFailureText(result);
+        if (!result.LeftOnServer.isEmpty())
+            message += QLatin1Char(' ') + LeftOnServerText(result);
+        MsgBox(message, MB_OK | MB_ICONINFORMATION);
         return false;
     }
     ButtonFTPSave->setEnabled(false);

@@ -1,10 +1,11 @@
 #pragma once
 // Real FTP servers for the tests, on 127.0.0.1 and a free port, serving a temporary folder:
-// - TPlainFtpServer: plain FTP, one user with a password (the system's Python and its FTP server
-//   module), optionally with read-only subfolders;
+// - TPlainFtpServer: one user with a password (the system's Python and its FTP server module),
+//   plain FTP unless told to offer TLS, with the options of TPlainFtpOptions, and the log of the
+//   commands it received;
 // - TTlsFtpServer: explicit TLS offered (vsftpd as the launching user), an anonymous account that
-//   may write, and a certificate for 127.0.0.1 signed by a test authority made on the spot. It runs
-//   unconfined: its "/" is the machine's, and the served folder is its login folder.
+//   may write. It runs unconfined: its "/" is the machine's, and the served folder is its login folder.
+// A server offering TLS shows a certificate for 127.0.0.1 signed by a test authority made on the spot.
 // Each stops with the object. Problem() says why one could not start, for GTEST_SKIP. Only Qt Core
 // is used here, so that the tests of any library can start them.
 #include <QDir>
@@ -65,6 +66,8 @@ public:
         return QDir(folder.isEmpty() ? Root() : RootPath(folder))
             .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
+    // The authority that signed the certificate of a server offering TLS.
+    QString CaFile() const { return FolderPath(QStringLiteral("ca.pem")); }
 
 protected:
     bool Prepare()
@@ -75,6 +78,14 @@ protected:
             return Fail("cannot make the served folder");
         QFile::setPermissions(Root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        return true;
+    }
+    bool RunOpenSsl(const QStringList& arguments)
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"), arguments);
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            return Fail("openssl failed (is it installed?): " + openssl.readAllStandardError().toStdString());
         return true;
     }
     bool Fail(const std::string& problem)
@@ -88,6 +99,26 @@ protected:
     }
     QString FolderPath(const QString& name) const { return folder_.filePath(name); }
 
+    // The test authority and the server's certificate and key, signed by it.
+    bool MakeCertificates()
+    {
+        QFile extensions(FolderPath(QStringLiteral("server.ext")));
+        if (!extensions.open(QIODevice::WriteOnly)
+            || extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n") < 0)
+            return Fail("cannot write the certificate extensions");
+        extensions.close();
+        const QString ca = CaFile(), caKey = FolderPath(QStringLiteral("ca.key"));
+        const QString request = FolderPath(QStringLiteral("server.csr"));
+        return RunOpenSsl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                           "/CN=Velmo test CA", "-keyout", caKey, "-out", ca})
+            && RunOpenSsl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", KeyFile(),
+                           "-out", request})
+            && RunOpenSsl({"x509", "-req", "-in", request, "-CA", ca, "-CAkey", caKey, "-CAcreateserial", "-days",
+                           "2", "-extfile", extensions.fileName(), "-out", CertificateFile()});
+    }
+    QString KeyFile() const { return FolderPath(QStringLiteral("server.key")); }
+    QString CertificateFile() const { return FolderPath(QStringLiteral("server.pem")); }
+
     QTemporaryDir folder_;
     QProcess process_;
     std::string problem_;
@@ -97,24 +128,49 @@ protected:
     QString accountFolder_ = QStringLiteral("/");
 };
 
+// What the pyftpdlib server does besides serving its folder to its user.
+struct TPlainFtpOptions {
+    // Subfolders, made on start, where nothing may be written.
+    QStringList ReadOnlyFolders = {};
+    // Subfolders, made on start, where files may be written and renamed, never deleted.
+    QStringList UndeletableFolders = {};
+    // The data connection of an upload to a ".tmp" name is closed once that many bytes came; -1: never.
+    qint64 DropUploadsAfter = -1;
+    // Explicit TLS offered, never required.
+    bool OfferTls = false;
+};
+
 class TPlainFtpServer : public TFtpTestServer {
 public:
-    explicit TPlainFtpServer(const QStringList& readOnlyFolders = {})
+    explicit TPlainFtpServer(const TPlainFtpOptions& options = {})
     {
         login_ = QStringLiteral("velmo");
         password_ = QStringLiteral("m0t de passe");
         if (!Prepare())
             return;
-        for (const QString& folder : readOnlyFolders)
+        QStringList arguments{QStringLiteral(VELMO_SOURCE_DIR "/tests/support/ftp_plain_server.py"), Root(), login_,
+                              password_, QStringLiteral("--command-log"), CommandLogPath()};
+        for (const QString& folder : options.ReadOnlyFolders) {
             QDir(Root()).mkpath(folder);
+            arguments << QStringLiteral("--read-only") << folder;
+        }
+        for (const QString& folder : options.UndeletableFolders) {
+            QDir(Root()).mkpath(folder);
+            arguments << QStringLiteral("--no-delete") << folder;
+        }
+        if (options.DropUploadsAfter >= 0)
+            arguments << QStringLiteral("--drop-uploads-after") << QString::number(options.DropUploadsAfter);
+        if (options.OfferTls) {
+            if (!MakeCertificates())
+                return;
+            arguments << QStringLiteral("--tls") << CertificateFile() << KeyFile();
+        }
         const QString python = QStringLiteral("/usr/bin/python3");
         if (!QFile::exists(python)) {
             Fail("needs /usr/bin/python3 with its FTP server module (python3-pyftpdlib)");
             return;
         }
-        process_.start(python, QStringList{QStringLiteral(VELMO_SOURCE_DIR "/tests/support/ftp_plain_server.py"),
-                                           Root(), login_, password_}
-                                   + readOnlyFolders);
+        process_.start(python, arguments);
         if (!process_.waitForStarted(5000)) {
             Fail("cannot start /usr/bin/python3");
             return;
@@ -128,6 +184,18 @@ public:
         if (!ok || port_ <= 0)
             Fail("the FTP server of /usr/bin/python3 did not start (python3-pyftpdlib missing?): " + Output());
     }
+
+    // The command lines the server received so far, in order, as they came (a password too).
+    QStringList CommandLog() const
+    {
+        QFile file(CommandLogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString CommandLogPath() const { return FolderPath(QStringLiteral("commands.log")); }
 };
 
 class TTlsFtpServer : public TFtpTestServer {
@@ -162,38 +230,7 @@ public:
             Fail("vsftpd did not start: " + Output());
     }
 
-    // The authority that signed the server's certificate.
-    QString CaFile() const { return FolderPath(QStringLiteral("ca.pem")); }
-
 private:
-    bool Run(const QStringList& arguments)
-    {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), arguments);
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            return Fail("openssl failed (is it installed?): " + openssl.readAllStandardError().toStdString());
-        return true;
-    }
-
-    bool MakeCertificates()
-    {
-        QFile extensions(FolderPath(QStringLiteral("server.ext")));
-        if (!extensions.open(QIODevice::WriteOnly)
-            || extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n") < 0)
-            return Fail("cannot write the certificate extensions");
-        extensions.close();
-        const QString ca = CaFile(), caKey = FolderPath(QStringLiteral("ca.key"));
-        const QString request = FolderPath(QStringLiteral("server.csr"));
-        return Run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Velmo test CA",
-                    "-keyout", caKey, "-out", ca})
-            && Run({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", KeyFile(), "-out",
-                    request})
-            && Run({"x509", "-req", "-in", request, "-CA", ca, "-CAkey", caKey, "-CAcreateserial", "-days", "2",
-                    "-extfile", extensions.fileName(), "-out", CertificateFile()});
-    }
-    QString KeyFile() const { return FolderPath(QStringLiteral("server.key")); }
-    QString CertificateFile() const { return FolderPath(QStringLiteral("server.pem")); }
-
     // A socket of 127.0.0.1, closed with the object.
     class TLoopbackSocket {
     public:

@@ -202,20 +202,21 @@ TEST_F(NetworkSettingsTest, WithoutStoreThePasswordIsScrambledInTheFile)
 
 TEST_F(NetworkSettingsTest, TheConnectionTestReportsEachStep)
 {
-    TPlainFtpServer server;
+    // The program's account never logs in in the clear: the server offers TLS.
+    TPlainFtpServer server({.OfferTls = true});
     if (!server.Problem().empty())
         GTEST_SKIP() << server.Problem();
-    TParametersPage& p = Open({"URL=" + server.HostPort(), "Login=" + server.Login()});
+    TParametersPage& p = Open({"URL=" + server.HostPort(), "Login=" + server.Login(), "FTPCAFile=" + server.CaFile()});
     p.Password->setText(server.Password());
     messages.clear();
     p.ButtonTestFTP->click();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], ConnectionReportText({true, true, false, true, {}})) << messages[0].toStdString();
+    EXPECT_EQ(messages[0], ConnectionReportText({true, true, true, true, {}})) << messages[0].toStdString();
     p.Password->setText("faux");
     messages.clear();
     p.ButtonTestFTP->click();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_NE(messages[0], ConnectionReportText({true, true, false, true, {}}));
+    EXPECT_NE(messages[0], ConnectionReportText({true, true, true, true, {}}));
 }
 
 } // namespace

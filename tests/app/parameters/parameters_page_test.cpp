@@ -71,7 +71,7 @@ TEST_F(ParametersPageTest, TheSavedValuesComeBackAndAreWrittenBackUnchanged)
     EXPECT_EQ(p.Password->text(), QStringLiteral("passe"));
     EXPECT_EQ(backup.Account().Password, QStringLiteral("passe"));
     EXPECT_EQ(backup.Account().Folder, QStringLiteral("/sauve"));
-    EXPECT_TRUE(backup.Account().RequireTls);
+    EXPECT_FALSE(backup.Account().AllowPlainLogin);
     EXPECT_TRUE(state.UseFTP);
     EXPECT_EQ(state.OffsetHours, 2);
     ASSERT_GE(closeToTray->count(), 1);

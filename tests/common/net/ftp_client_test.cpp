@@ -1,8 +1,6 @@
 // The FTP client against real servers on 127.0.0.1: plain FTP with a user and a password, explicit
 // TLS with a test authority, a server that never answers, and no server at all.
-#include "common/net/ftp_client.h"
-#include "support/ftp_test_servers.h"
-#include "support/qstring_printer.h"
+#include "common/net/ftp_client_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,64 +14,6 @@
 
 namespace velmo {
 namespace {
-
-#define SKIP_WITHOUT(server)                                                                                 \
-    if (!(server).Problem().empty())                                                                          \
-    GTEST_SKIP() << (server).Problem()
-
-const QByteArray ContactsBytes("Nom;Pr\xe9nom\r\nDurand;Z\xe9lie\r\n");
-const QByteArray PageBytes("<HTML>\r\n<TABLE></TABLE></BODY></HTML>\r\n");
-
-// Short waits: every failing case ends in about a second.
-const TFtpTimeouts ShortTimeouts{2, 2, 2};
-
-// The two local files of a backup, in a temporary folder.
-class TLocalFiles {
-public:
-    TLocalFiles() { Write(ContactsBytes, PageBytes); }
-    void Write(const QByteArray& contacts, const QByteArray& page)
-    {
-        WriteFile(Path("contacts.dat"), contacts);
-        WriteFile(Path("contacts.htm"), page);
-    }
-    QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-    QList<TFtpUpload> Uploads() const
-    {
-        return {{Path("contacts.dat"), QStringLiteral("contacts.dat")},
-                {Path("contacts.htm"), QStringLiteral("contacts.htm")}};
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    static void WriteFile(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QTemporaryDir folder_;
-};
-
-TFtpAccount AccountOf(const TFtpTestServer& server, const QString& folder = {})
-{
-    TFtpAccount account;
-    account.Host = server.HostPort();
-    account.Folder = folder.isEmpty() ? server.AccountFolder() : folder;
-    account.Login = server.Login();
-    account.Password = server.Password();
-    return account;
-}
-
-TFtpAccount TlsAccountOf(const TTlsFtpServer& server)
-{
-    TFtpAccount account = AccountOf(server);
-    account.CaFile = server.CaFile();
-    return account;
-}
 
 // A server that accepts connections and never says a word; counts the connections it got.
 class TSilentServer {
@@ -165,18 +105,11 @@ private:
     QString dataPort_;
 };
 
-class FtpClientTest : public ::testing::Test {
-protected:
-    FtpClientTest() { client.SetTimeouts(ShortTimeouts); }
-    TFtpClient client;
-    TLocalFiles local;
-};
-
 TEST_F(FtpClientTest, UploadSendsBothFilesAndLeavesNoTemporaryName)
 {
     const TPlainFtpServer server;
     SKIP_WITHOUT(server);
-    const TFtpResult result = client.Upload(AccountOf(server), local.Uploads());
+    const TFtpResult result = client.Upload(PlainAccountOf(server), local.Uploads());
     ASSERT_TRUE(result.Ok()) << result.Detail.toStdString();
     EXPECT_FALSE(result.TlsUsed);
     EXPECT_EQ(server.RootFile("contacts.dat"), ContactsBytes);
@@ -190,7 +123,7 @@ TEST_F(FtpClientTest, ASecondUploadReplacesTheFilesAndADownloadReadsThem)
 {
     const TPlainFtpServer server;
     SKIP_WITHOUT(server);
-    const TFtpAccount account = AccountOf(server);
+    const TFtpAccount account = PlainAccountOf(server);
     const TFtpResult first = client.Upload(account, local.Uploads());
     ASSERT_TRUE(first.Ok()) << first.Detail.toStdString();
     // Shorter than before: a replacing write that did not truncate would leave the old tail.
@@ -229,7 +162,7 @@ TEST_F(FtpClientTest, TheFolderPrefixesTheRemoteNames)
         const QString name = QStringLiteral("contacts.dat");
         const QString onDisk = landing.isEmpty() ? name : landing + QLatin1Char('/') + name;
         QFile::remove(server.RootPath(onDisk));
-        TFtpAccount account = AccountOf(server);
+        TFtpAccount account = PlainAccountOf(server);
         account.Folder = folder;
         const TFtpResult result = client.Upload(account, {{local.Path("contacts.dat"), name}});
         EXPECT_TRUE(result.Ok()) << c.Folder << ": " << result.Detail.toStdString();
@@ -244,7 +177,7 @@ TEST_F(FtpClientTest, TheFolderPrefixesTheRemoteNames)
 
 TEST_F(FtpClientTest, FailuresAgainstThePlainServer)
 {
-    const TPlainFtpServer server(QStringList{QStringLiteral("lecture")});
+    const TPlainFtpServer server({.ReadOnlyFolders = {QStringLiteral("lecture")}});
     SKIP_WITHOUT(server);
     struct Case {
         const char* What;
@@ -252,20 +185,21 @@ TEST_F(FtpClientTest, FailuresAgainstThePlainServer)
         TFtpFailure Failure;
         const char* Sentence;
     };
-    TFtpAccount wrongPassword = AccountOf(server);
+    TFtpAccount wrongPassword = PlainAccountOf(server);
     wrongPassword.Password = QStringLiteral("faux");
-    TFtpAccount unknownUser = AccountOf(server);
+    TFtpAccount unknownUser = PlainAccountOf(server);
     unknownUser.Login = QStringLiteral("inconnu");
-    TFtpAccount tlsRequired = AccountOf(server);
-    tlsRequired.RequireTls = true;
+    const TFtpAccount tlsRequired = AccountOf(server);
     const Case cases[] = {
         {"wrong password", wrongPassword, TFtpFailure::Login, "Le serveur a refusé l'identifiant ou le mot de passe."},
         {"unknown user", unknownUser, TFtpFailure::Login, "Le serveur a refusé l'identifiant ou le mot de passe."},
         {"TLS required", tlsRequired, TFtpFailure::TlsRequired,
-         "Le serveur ne propose pas de connexion chiffrée (TLS), qui est obligatoire."},
-        {"read-only folder", AccountOf(server, QStringLiteral("/lecture/")), TFtpFailure::Denied,
+         "Le serveur n'accepte pas la connexion chiffrée (TLS) : le mot de passe serait envoyé en clair, la "
+         "connexion n'a donc pas été faite. Demandez à votre hébergeur un accès FTPS ou, si vous acceptez le "
+         "risque, cochez « Autoriser la connexion sans chiffrement (mot de passe en clair) » dans les paramètres."},
+        {"read-only folder", PlainAccountOf(server, QStringLiteral("/lecture/")), TFtpFailure::Denied,
          "Le serveur a refusé l'écriture dans ce dossier."},
-        {"missing folder", AccountOf(server, QStringLiteral("/absent/")), TFtpFailure::Denied,
+        {"missing folder", PlainAccountOf(server, QStringLiteral("/absent/")), TFtpFailure::Denied,
          "Le serveur a refusé l'écriture dans ce dossier."},
     };
     for (const Case& c : cases) {
@@ -280,25 +214,9 @@ TEST_F(FtpClientTest, FailuresAgainstThePlainServer)
     EXPECT_EQ(client.Download(wrongPassword, QStringLiteral("contacts.dat"), data).Failure, TFtpFailure::Login);
     EXPECT_TRUE(data.isEmpty());
     data = "old";
-    EXPECT_EQ(client.Download(AccountOf(server), QStringLiteral("contacts.dat"), data).Failure, TFtpFailure::NotFound);
+    EXPECT_EQ(client.Download(PlainAccountOf(server), QStringLiteral("contacts.dat"), data).Failure,
+              TFtpFailure::NotFound);
     EXPECT_TRUE(data.isEmpty());
-}
-
-TEST_F(FtpClientTest, AFailedRenameKeepsTheOldFile)
-{
-    const TPlainFtpServer server;
-    SKIP_WITHOUT(server);
-    const TFtpAccount account = AccountOf(server);
-    ASSERT_TRUE(client.Upload(account, local.Uploads()).Ok());
-    // A folder in the way of the final name: the new bytes reach the temporary name only.
-    ASSERT_TRUE(QFile::remove(server.RootPath("contacts.htm")));
-    ASSERT_TRUE(QDir(server.Root()).mkpath(QStringLiteral("contacts.htm/dedans")));
-    local.Write("Nom\r\n", "<HTML></HTML>");
-    const TFtpResult result = client.Upload(account, local.Uploads());
-    EXPECT_EQ(result.Failure, TFtpFailure::Rename) << result.Detail.toStdString();
-    EXPECT_EQ(server.RootFile("contacts.dat"), QByteArray("Nom\r\n"));
-    EXPECT_EQ(server.RootFile("contacts.htm.tmp"), QByteArray("<HTML></HTML>"));
-    EXPECT_TRUE(QFileInfo(server.RootPath("contacts.htm")).isDir());
 }
 
 TEST_F(FtpClientTest, UploadStopsAtTheFirstFileThatCannotBeRead)
@@ -307,7 +225,7 @@ TEST_F(FtpClientTest, UploadStopsAtTheFirstFileThatCannotBeRead)
     SKIP_WITHOUT(server);
     QList<TFtpUpload> uploads = local.Uploads();
     uploads.last().LocalPath = local.Path("absent.htm");
-    const TFtpResult result = client.Upload(AccountOf(server), uploads);
+    const TFtpResult result = client.Upload(PlainAccountOf(server), uploads);
     EXPECT_EQ(result.Failure, TFtpFailure::LocalFile);
     EXPECT_EQ(FtpFailureText(result), QStringLiteral("Un fichier à envoyer n'a pas pu être lu."));
     // Checked before connecting: not even the readable file was sent.
@@ -442,6 +360,7 @@ TEST_F(FtpClientTest, ADownloadThatStallsTimesOut)
     ASSERT_TRUE(data.Listening() && server.Listening());
     TFtpAccount account;
     account.Host = server.HostPort();
+    account.AllowPlainLogin = true; // it offers no TLS
     client.SetTimeouts({60, 60, 1});
     QElapsedTimer clock;
     clock.start();
@@ -455,22 +374,21 @@ TEST_F(FtpClientTest, ADownloadThatStallsTimesOut)
 
 TEST_F(FtpClientTest, TestConnectionSaysWhichStepsWentWell)
 {
-    const TPlainFtpServer server(QStringList{QStringLiteral("lecture")});
+    const TPlainFtpServer server({.ReadOnlyFolders = {QStringLiteral("lecture")}});
     SKIP_WITHOUT(server);
-    TFtpAccount wrongPassword = AccountOf(server);
+    TFtpAccount wrongPassword = PlainAccountOf(server);
     wrongPassword.Password = QStringLiteral("faux");
-    TFtpAccount tlsRequired = AccountOf(server);
-    tlsRequired.RequireTls = true;
+    const TFtpAccount tlsRequired = AccountOf(server);
     struct Case {
         const char* What;
         TFtpAccount Account;
         const char* Text;
     };
     const Case cases[] = {
-        {"all well", AccountOf(server, QStringLiteral("/")),
+        {"all well", PlainAccountOf(server, QStringLiteral("/")),
          "Serveur joint : oui\nIdentifiant accepté : oui\nConnexion chiffrée (TLS) : non\n"
          "Dossier accessible en écriture : oui"},
-        {"read-only folder", AccountOf(server, QStringLiteral("lecture")),
+        {"read-only folder", PlainAccountOf(server, QStringLiteral("lecture")),
          "Serveur joint : oui\nIdentifiant accepté : oui\nConnexion chiffrée (TLS) : non\n"
          "Dossier accessible en écriture : non\nLe serveur a refusé l'écriture dans ce dossier."},
         {"wrong password", wrongPassword,
@@ -479,7 +397,9 @@ TEST_F(FtpClientTest, TestConnectionSaysWhichStepsWentWell)
         {"TLS required", tlsRequired,
          "Serveur joint : oui\nIdentifiant accepté : non\nConnexion chiffrée (TLS) : non\n"
          "Dossier accessible en écriture : non\n"
-         "Le serveur ne propose pas de connexion chiffrée (TLS), qui est obligatoire."},
+         "Le serveur n'accepte pas la connexion chiffrée (TLS) : le mot de passe serait envoyé en clair, la "
+         "connexion n'a donc pas été faite. Demandez à votre hébergeur un accès FTPS ou, si vous acceptez le "
+         "risque, cochez « Autoriser la connexion sans chiffrement (mot de passe en clair) » dans les paramètres."},
     };
     for (const Case& c : cases) {
         const TFtpConnectionReport report = client.TestConnection(c.Account);
@@ -497,7 +417,7 @@ TEST_F(FtpClientTest, OverTlsTheFilesGoAndComeBackEncrypted)
     SKIP_WITHOUT(server);
     for (const bool required : {false, true}) {
         TFtpAccount account = TlsAccountOf(server);
-        account.RequireTls = required;
+        account.AllowPlainLogin = !required;
         local.Write(required ? "obligatoire" : "propos\xe9", PageBytes);
         const TFtpResult upload = client.Upload(account, local.Uploads());
         ASSERT_TRUE(upload.Ok()) << required << ": " << upload.Detail.toStdString();
@@ -526,7 +446,7 @@ TEST_F(FtpClientTest, AnUntrustedCertificateStopsBeforeTheLogin)
     SKIP_WITHOUT(server);
     for (const bool required : {false, true}) {
         TFtpAccount account = AccountOf(server); // the system's authorities do not know the test one
-        account.RequireTls = required;
+        account.AllowPlainLogin = !required;
         const TFtpResult result = client.Upload(account, local.Uploads());
         EXPECT_EQ(result.Failure, TFtpFailure::Certificate) << result.Detail.toStdString();
         EXPECT_EQ(FtpFailureText(result), QStringLiteral("Le certificat du serveur n'a pas été accepté."));

@@ -1,9 +1,7 @@
 // Downloads bounded like the program's local reads: a remote file over the limit is refused,
 // before it is sent when the server gives its size (the real server on 127.0.0.1), else as soon as
 // the bytes received pass the limit (a server that gives no size).
-#include "common/net/ftp_client.h"
-#include "support/ftp_test_servers.h"
-#include "support/qstring_printer.h"
+#include "common/net/ftp_client_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,16 +13,6 @@ namespace velmo {
 namespace {
 
 const QString RemoteName = QStringLiteral("contacts.dat");
-
-TFtpAccount AccountOf(const TFtpTestServer& server)
-{
-    TFtpAccount account;
-    account.Host = server.HostPort();
-    account.Folder = server.AccountFolder();
-    account.Login = server.Login();
-    account.Password = server.Password();
-    return account;
-}
 
 // A file of the served folder, of that many bytes (sparse: nothing is written but its end).
 void ServeFile(const TFtpTestServer& server, qint64 size)
@@ -112,7 +100,7 @@ TEST_F(FtpDownloadLimitTest, AFileOverTheLimitIsRefusedWithTheSizeTheServerGave)
         QByteArray data("ancien");
         QElapsedTimer clock;
         clock.start();
-        const TFtpResult result = client.Download(AccountOf(server), RemoteName, data, c.limit);
+        const TFtpResult result = client.Download(PlainAccountOf(server), RemoteName, data, c.limit);
         EXPECT_EQ(result.Failure, c.failure) << c.size << ": " << result.Detail.toStdString();
         if (c.failure == TFtpFailure::None) {
             EXPECT_EQ(data.size(), c.size);
@@ -132,7 +120,7 @@ TEST_F(FtpDownloadLimitTest, TheLocalReadLimitIsTheDefault)
         GTEST_SKIP() << server.Problem();
     ASSERT_NO_FATAL_FAILURE(ServeFile(server, MaxDownloadBytes + 1));
     QByteArray data;
-    const TFtpResult result = client.Download(AccountOf(server), RemoteName, data);
+    const TFtpResult result = client.Download(PlainAccountOf(server), RemoteName, data);
     EXPECT_EQ(result.Failure, TFtpFailure::TooBig) << result.Detail.toStdString();
     EXPECT_EQ(FtpFailureText(result), QStringLiteral("Le fichier sur le serveur est trop gros (16,0 Mo)."));
 }
@@ -144,6 +132,7 @@ TEST_F(FtpDownloadLimitTest, WithoutAGivenSizeTheTransferStopsOnceTheLimitIsPass
     ASSERT_TRUE(server.Listening());
     TFtpAccount account;
     account.Host = server.HostPort();
+    account.AllowPlainLogin = true;
     QByteArray data;
     QElapsedTimer clock;
     clock.start();

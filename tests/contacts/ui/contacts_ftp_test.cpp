@@ -3,6 +3,7 @@
 #include "contacts/ui/contacts_fixture.h"
 #include "support/ftp_test_servers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,6 +25,7 @@ protected:
         WriteContacts(LocalLines);
         state.Settings->SetS("URL", server.HostPort());
         state.Settings->SetS("Login", server.Login());
+        state.Settings->SetS("FTPCAFile", server.CaFile());
         backup.SetPassword(server.Password());
     }
 
@@ -38,7 +40,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    TPlainFtpServer server;
+    // The program's account never logs in in the clear: the server offers TLS.
+    TPlainFtpServer server{{.OfferTls = true}};
 };
 
 TEST_F(ContactsFtpTest, TheButtonSendsBothFilesAndEndsDisabled)
@@ -67,6 +70,26 @@ TEST_F(ContactsFtpTest, AFailedSendSaysWhyAndKeepsTheButtonEnabled)
     EXPECT_TRUE(p.ButtonFTPSave->isEnabled());
     EXPECT_EQ(LocalBytes(), before);
     EXPECT_TRUE(server.RootEntries().isEmpty());
+}
+
+TEST_F(ContactsFtpTest, AFailedSendNamesTheTemporaryFileItCouldNotDelete)
+{
+    // A folder in the way of the final name, on a server that deletes nothing in that folder.
+    const TPlainFtpServer keeping({.UndeletableFolders = {QStringLiteral("garde")}, .OfferTls = true});
+    if (!keeping.Problem().empty())
+        GTEST_SKIP() << keeping.Problem();
+    ASSERT_TRUE(QDir(keeping.Root()).mkpath(QStringLiteral("garde/contacts.dat/dedans")));
+    state.Settings->SetS("URL", keeping.HostPort());
+    state.Settings->SetS("FTPCAFile", keeping.CaFile());
+    state.Settings->SetS("Folder", QStringLiteral("/garde"));
+    TContactsPage& p = Open();
+    p.ButtonFTPSave->setEnabled(true);
+    p.ButtonFTPSave->click();
+    EXPECT_EQ(messages, QStringList{"Envoi par FTP impossible\n\n"
+                                    "Le serveur n'a pas pu remplacer le fichier par sa nouvelle version. "
+                                    "Le fichier provisoire « /garde/contacts.dat.tmp » n'a pas pu être effacé du "
+                                    "serveur."});
+    EXPECT_TRUE(p.ButtonFTPSave->isEnabled());
 }
 
 TEST_F(ContactsFtpTest, TheClosingQuestionSendsOnYesAndStaysOnCancel)
