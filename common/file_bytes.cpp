@@ -358,6 +358,18 @@ TFileStamp ReplaceFileBytes(const QString& path, const QByteArray& bytes, TFileA
     return stamp;
 }
 
+bool MakeFilePrivate(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return false;
+    const mode_t mode = status.st_mode & 07777;
+    if ((mode & 077) == 0)
+        return true;
+    return ::chmod(name.constData(), mode & 07700) == 0;
+}
+
 std::optional<TFileStamp> CreateFileBytes(const QString& path, const QByteArray& bytes, TFileAccess access)
 {
     const QByteArray target = QFile::encodeName(path);

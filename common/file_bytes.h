@@ -87,6 +87,11 @@ TFileStamp ReplaceFileBytes(const QString& path, const QByteArray& bytes, TFileA
 std::optional<TFileStamp> CreateFileBytes(const QString& path, const QByteArray& bytes,
                                           TFileAccess access = TFileAccess::Shared);
 
+// Takes away the rights of the group and the others on an existing file (one written before the
+// program kept it private, or copied in with the usual rights), a link being followed. True when
+// the file is the user's alone now; false when it is missing or its rights cannot be changed.
+bool MakeFilePrivate(const QString& path);
+
 // The new files that saves (TNewFileBeside, ReplaceFileBytes, CreateFileBytes) left in the folder
 // when their writer was killed or crashed: a file of that naming only, which no living writer
 // holds, is removed. Returns the names removed.

@@ -2,6 +2,7 @@
 
 #include "app/settings_keys.h"
 #include "common/errors/error.h"
+#include "common/file_bytes.h"
 #include "common/unit_strings.h"
 
 namespace velmo {
@@ -30,6 +31,8 @@ QString TFtpPassword::Load()
         const QString password = ReadablePassword(stored);
         if (!password.isEmpty())
             MoveToStore(password);
+        if (PasswordInSettings(settings_))
+            MakeFilePrivate(settings_.IniPath());
         return password;
     }
     const TSecretReply reply = store_.Read(SecretKey);
@@ -47,6 +50,11 @@ TPasswordPlace TFtpPassword::Save(const QString& password)
     if (place == TPasswordPlace::File)
         settings_.SetS(PasswordKey, EncodePassword(password));
     return place;
+}
+
+bool PasswordInSettings(const TIni& settings)
+{
+    return !settings.GetS(PasswordKey, QString()).isEmpty();
 }
 
 TPasswordPlace TFtpPassword::MoveToStore(const QString& password)

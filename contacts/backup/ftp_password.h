@@ -18,6 +18,7 @@ public:
 
     // At start: the password from the file when it holds one (a value that is not hexadecimal
     // reads as an empty password), moved into the store when the store takes it; else the store's.
+    // A settings file that keeps the password is made the user's alone (mode 0600) if it was not.
     QString Load();
     // When the user has finished editing it. A refused store never sends the password to the file.
     TPasswordPlace Save(const QString& password);
@@ -29,6 +30,9 @@ private:
     TIni& settings_;
     TSecretStore& store_;
 };
+
+// The settings file holds the password (scrambled, which hides it from a glance only).
+bool PasswordInSettings(const TIni& settings);
 
 // The settings file's "Password" value made readable; one that is not hexadecimal reads as empty.
 QString ReadablePassword(const QString& stored);
