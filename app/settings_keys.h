@@ -56,7 +56,9 @@ inline constexpr TTextSetting Folder{"Folder", ""};
 inline constexpr TTextSetting Login{"Login", ""};
 // The scrambled password, only when no secret store answers.
 inline constexpr TTextSetting Password{"Password", ""};
-inline constexpr TBoolSetting RequireTLS{"RequireTLS", false};
+// The server ("host:port", in lower case) for which the user allowed a plain login, the password
+// sent in the clear, when it offers no TLS; empty when none is allowed.
+inline constexpr TTextSetting FTPAllowPlain{"FTPAllowPlain", ""};
 inline constexpr TTextSetting FTPCAFile{"FTPCAFile", ""};
 // The key of the scrambled password; its reader gives the built-in one.
 inline constexpr TSettingKey PasswordKey{"PasswordKey"};

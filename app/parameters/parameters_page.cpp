@@ -106,7 +106,7 @@ void TParametersPage::BuildPage()
     CloseToTray = MakeCheck("CloseToTray", QStringLiteral("Réduire uniquement au lieu de quitter"), {20, 187}, this);
 
     GroupBox1 = Named(new QGroupBox(QString(17, u' '), this), "GroupBox1");
-    GroupBox1->setGeometry(19, 228, 442, 117);
+    GroupBox1->setGeometry(19, 228, 442, 139);
     Label19 = MakeLabel(QStringLiteral("URL / dossier:"), {18, 28}, GroupBox1);
     URL = MakeEdit("URL", {96, 22, 146, 21}, GroupBox1);
     Folder = MakeEdit("Folder", {248, 22, 174, 21}, GroupBox1);
@@ -114,24 +114,33 @@ void TParametersPage::BuildPage()
     Login = MakeEdit("Login", {96, 50, 146, 21}, GroupBox1);
     Password = MakeEdit("Password", {248, 50, 174, 21}, GroupBox1);
     Password->setEchoMode(QLineEdit::Password);
-    RequireTLS = MakeCheck("RequireTLS", QStringLiteral("TLS obligatoire"), {96, 84}, GroupBox1);
-    RequireTLS->setToolTip(QStringLiteral("Ne jamais envoyer l'identifiant ni le mot de passe sans connexion chiffrée"));
+    FTPAllowPlain = MakeCheck("FTPAllowPlain", QStringLiteral("Autoriser la connexion sans chiffrement (mot de passe en clair)"),
+                              {18, 80}, GroupBox1);
+    FTPAllowPlain->setToolTip(QStringLiteral("Pour ce serveur seulement, s'il ne propose pas de connexion chiffrée (TLS) : "
+                                             "l'identifiant et le mot de passe traversent alors le réseau sans protection"));
+    KeyringNotice = Named(new QLabel(QStringLiteral("Aucun trousseau de clés : le mot de passe est conservé dans "
+                                                    "velmo.ini, lisible par vous seul"),
+                                     GroupBox1),
+                          "KeyringNotice");
+    KeyringNotice->setWordWrap(true);
+    KeyringNotice->setGeometry(18, 100, 262, 30);
+    KeyringNotice->hide();
     ButtonTestFTP = Named(new QPushButton(QStringLiteral("Tester la connexion"), GroupBox1), "ButtonTestFTP");
     const int testWidth = std::max(130, ButtonTestFTP->sizeHint().width());
-    ButtonTestFTP->setGeometry(422 - testWidth, 78, testWidth, 25); // right-aligned with the folder field
+    ButtonTestFTP->setGeometry(422 - testWidth, 102, testWidth, 25); // right-aligned with the folder field
     // The check box lies on the group box's top edge as its title.
     UseFTP = MakeCheck("UseFTP", QStringLiteral("Utiliser la sauvegarde en ligne"), {32, 222}, this);
     UseFTP->raise();
 
-    Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 360}, this);
+    Label18 = MakeLabel(QStringLiteral("Traitement de texte :"), {20, 382}, this);
     oOo = Named(new QLineEdit(this), "oOo");
     // Its right edge stays where it was designed, next to the browse button.
     const int oOoLeft = LeftAfter(Label18, 132);
-    oOo->setGeometry(oOoLeft, 356, 416 - oOoLeft, 21);
+    oOo->setGeometry(oOoLeft, 378, 416 - oOoLeft, 21);
     ButtonBrowse = Named(new QToolButton(this), "ButtonBrowse");
     ButtonBrowse->setText(QStringLiteral("..."));
     ButtonBrowse->setAutoRaise(true);
-    ButtonBrowse->setGeometry(424, 355, 37, 22);
+    ButtonBrowse->setGeometry(424, 377, 37, 22);
 
     ButtonHelp = Named(new QPushButton(QStringLiteral("Aide du logiciel Velmo"), this), "ButtonHelp");
     ButtonHelp->setGeometry(312, 436, 147, 25);

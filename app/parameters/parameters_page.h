@@ -46,7 +46,9 @@ public:
     void ParamFieldChange(QObject* sender);
     void villeChange(QObject* sender);
     void getInternetTime();
+    void URLEditingFinished();
     void PasswordEditingFinished();
+    void FTPAllowPlainClick();
     void ButtonTestFTPClick();
     void ButtonBrowseClick();
     void ButtonHelpClick();
@@ -79,7 +81,8 @@ public:
     QLabel* Label23;
     QLineEdit* Login;
     QLineEdit* Password;
-    QCheckBox* RequireTLS;
+    QCheckBox* FTPAllowPlain;
+    QLabel* KeyringNotice;
     QPushButton* ButtonTestFTP;
     QLabel* Label18;
     QLineEdit* oOo;
@@ -96,12 +99,17 @@ private:
     // Made at first use, so that a program that never needs them never asks the system.
     TClockSetter& Clock();
     TSecretStore& Secrets();
+    // The allowance of a plain login as it stands for the server field's server.
+    void ShowPlainLoginAllowance();
+    // The notice that the password stays in the settings file, shown while it does.
+    void ShowPasswordPlace();
 
     AppState& state_;
     DayView& dayView_;
     TOnlineBackup& backup_;
     std::unique_ptr<TClockSetter> clock_;
     std::unique_ptr<TSecretStore> secrets_;
+    bool editingURL_ = false;
 };
 
 } // namespace velmo

@@ -5,6 +5,8 @@
 #include "app/parameters/clock_change.h"
 #include "app/settings_keys.h"
 #include "app/time_servers.h"
+#include "common/flag_guard.h"
+#include "common/net/ftp_address.h"
 #include "common/net/sntp_client.h"
 #include "common/system/clock_setter.h"
 #include "common/system/secret_store.h"
@@ -12,8 +14,11 @@
 #include "common/ui/message_box.h"
 #include "contacts/backup/ftp_password.h"
 #include "contacts/backup/online_backup.h"
+#include "contacts/backup/plain_login.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -118,6 +123,35 @@ void TParametersPage::getInternetTime()
     });
 }
 
+void TParametersPage::URLEditingFinished()
+{
+    if (editingURL_ || !state_.Settings)
+        return;
+    const std::optional<TPastedFtpAddress> pasted = ReadPastedFtpAddress(URL->text());
+    if (!pasted)
+        return;
+    const TFlagGuard editing(editingURL_); // a box below takes the focus, which ends the editing again
+    URL->setText(pasted->Host);
+    if (pasted->TlsRequired && PlainLoginAllowed(*state_.Settings)) {
+        SetPlainLoginAllowed(*state_.Settings, false);
+        ShowPlainLoginAllowance();
+    }
+    if (!pasted->Login.isEmpty())
+        Login->setText(pasted->Login);
+    if (!pasted->Password.isEmpty()) {
+        Password->setText(pasted->Password);
+        PasswordEditingFinished();
+    }
+    const QString folder = pasted->Folder;
+    if (folder.isEmpty() || folder == QLatin1String("/") || folder == Folder->text())
+        return;
+    if (MsgBox(QStringLiteral("L'adresse du serveur contient le dossier « %1 ».\n\nLe placer dans le champ du dossier ?")
+                   .arg(folder),
+               MB_YESNO)
+        == IDYES)
+        Folder->setText(folder);
+}
+
 void TParametersPage::PasswordEditingFinished()
 {
     const QString password = Password->text();
@@ -131,6 +165,33 @@ void TParametersPage::PasswordEditingFinished()
     } catch (const std::exception& e) {
         MsgBox(ErrorText(e), MB_OK | MB_ICONERROR);
     }
+    ShowPasswordPlace();
+}
+
+void TParametersPage::FTPAllowPlainClick()
+{
+    if (!state_.Settings)
+        return;
+    const bool allowed = FTPAllowPlain->isChecked();
+    if (SetPlainLoginAllowed(*state_.Settings, allowed))
+        return;
+    FTPAllowPlain->setChecked(false);
+    if (ReadPastedFtpAddress(URL->text()))
+        Inform(QStringLiteral("L'adresse « ftps:// » demande une connexion chiffrée : la connexion sans chiffrement "
+                              "ne peut pas être autorisée pour elle."));
+    else
+        Inform(QStringLiteral("Indiquez d'abord le nom du serveur, par exemple ftp.exemple.fr : l'autorisation ne "
+                              "vaut que pour lui."));
+}
+
+void TParametersPage::ShowPlainLoginAllowance()
+{
+    FTPAllowPlain->setChecked(state_.Settings && PlainLoginAllowed(*state_.Settings));
+}
+
+void TParametersPage::ShowPasswordPlace()
+{
+    KeyringNotice->setVisible(state_.Settings && PasswordInSettings(*state_.Settings));
 }
 
 void TParametersPage::ButtonTestFTPClick()

@@ -6,6 +6,7 @@
 #include "app/settings_keys.h"
 #include "app/shell/day_view.h"
 #include "app/time_servers.h"
+#include "common/net/ftp_address.h"
 #include "common/text_file.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/shell_open.h"
@@ -25,10 +26,14 @@ void TParametersPage::ConnectControls()
 {
     connect(CheckUTC, &QCheckBox::toggled, this, [this](bool on) { state_.CheckUTC = on; });
     connect(UseFTP, &QCheckBox::toggled, this, [this](bool on) { state_.UseFTP = on; });
-    for (QCheckBox* box : {Dailing, CheckUTC, CloseToTray, UseFTP, RequireTLS})
+    for (QCheckBox* box : {Dailing, CheckUTC, CloseToTray, UseFTP})
         connect(box, &QCheckBox::toggled, this, [this, box] { ParamFieldChange(box); });
     for (QLineEdit* edit : {URL, Folder, Login, oOo})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { ParamFieldChange(edit); });
+    // A pasted address is taken apart once it is complete.
+    connect(URL, &QLineEdit::editingFinished, this, &TParametersPage::URLEditingFinished);
+    // The allowance follows the user's click only, never a change of the server field.
+    connect(FTPAllowPlain, &QCheckBox::clicked, this, &TParametersPage::FTPAllowPlainClick);
     // The password is kept once typed, not at every key.
     connect(Password, &QLineEdit::editingFinished, this, &TParametersPage::PasswordEditingFinished);
     connect(SyncTime, &QPushButton::clicked, this, &TParametersPage::getInternetTime);
@@ -69,10 +74,10 @@ void TParametersPage::LoadSettings()
     if (!URL->text().isEmpty() || !Login->text().isEmpty())
         backup_.SetPassword(TFtpPassword(*state_.Settings, Secrets()).Load());
     Password->setText(backup_.Password());
+    ShowPasswordPlace();
     Folder->setText(Read(ini, Setting::Folder));
     oOo->setText(Read(ini, Setting::oOo));
     UseFTP->setChecked(Read(ini, Setting::UseFTP));
-    RequireTLS->setChecked(Read(ini, Setting::RequireTLS));
 }
 
 void TParametersPage::UpdateOffsetHours()
@@ -87,12 +92,15 @@ void TParametersPage::ParamFieldChange(QObject* sender)
     TIni& ini = *state_.Settings;
     const QString name = sender->objectName();
     if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
-        ini.SetS(name, edit->text());
+        // A password pasted within an address never reaches the file.
+        ini.SetS(name, edit == URL ? WithoutCredentials(edit->text()) : edit->text());
     } else if (auto* box = qobject_cast<QCheckBox*>(sender)) {
         ini.SetB(name, box->isChecked());
     } else if (auto* list = qobject_cast<QComboBox*>(sender)) {
         ini.SetI(name, list->currentIndex());
     }
+    if (sender == URL)
+        ShowPlainLoginAllowance();
     if (sender == CloseToTray)
         emit CloseToTrayChanged(CloseToTray->isChecked());
     if (sender == Dailing || sender == CheckUTC) {

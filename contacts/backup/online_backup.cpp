@@ -1,6 +1,7 @@
 #include "contacts/backup/online_backup.h"
 
 #include "app/settings_keys.h"
+#include "contacts/backup/plain_login.h"
 
 namespace velmo {
 
@@ -14,7 +15,7 @@ TFtpAccount TOnlineBackup::Account() const
     account.Host = Read(ini, Setting::URL);
     account.Folder = Read(ini, Setting::Folder);
     account.Login = Read(ini, Setting::Login);
-    account.AllowPlainLogin = false;
+    account.AllowPlainLogin = PlainLoginAllowed(ini);
     account.CaFile = Read(ini, Setting::FTPCAFile);
     return account;
 }

@@ -15,7 +15,8 @@ class TOnlineBackup {
 public:
     explicit TOnlineBackup(const AppState& state) : state_(state) {}
 
-    // The server, folder, login and TLS choice of the settings, with the password in memory.
+    // The server, folder and login of the settings, whether the user allowed a plain login on that
+    // server (PlainLoginAllowed), and the password in memory.
     TFtpAccount Account() const;
     // The password, as loaded at start or typed since (where it is kept is TFtpPassword's choice).
     const QString& Password() const { return password_; }

@@ -64,14 +64,15 @@ TEST_F(ParametersPageTest, TheSavedValuesComeBackAndAreWrittenBackUnchanged)
 {
     const QStringList saved = {"Ville=Lyon (France)", "Dailing=True", "CheckUTC=False", "CloseToTray=False",
                                "SNTPServer=0", "URL=ftp.example.org", "Login=moi", "Folder=/sauve",
-                               "oOo=/usr/bin/true", "UseFTP=True", "RequireTLS=True"};
+                               "oOo=/usr/bin/true", "UseFTP=True", "FTPAllowPlain=ftp.example.org:21"};
     secretStore.Secrets["FTP"] = QStringLiteral("passe");
     TParametersPage& p = Open(saved);
     EXPECT_EQ(p.ville->currentText(), QStringLiteral("Lyon (France)"));
     EXPECT_EQ(p.Password->text(), QStringLiteral("passe"));
     EXPECT_EQ(backup.Account().Password, QStringLiteral("passe"));
     EXPECT_EQ(backup.Account().Folder, QStringLiteral("/sauve"));
-    EXPECT_FALSE(backup.Account().AllowPlainLogin);
+    EXPECT_TRUE(backup.Account().AllowPlainLogin);
+    EXPECT_TRUE(p.FTPAllowPlain->isChecked());
     EXPECT_TRUE(state.UseFTP);
     EXPECT_EQ(state.OffsetHours, 2);
     ASSERT_GE(closeToTray->count(), 1);

@@ -173,7 +173,7 @@ TEST_F(StartupTest, APasswordThatIsNotHexadecimalReadsAsEmptyAndTheOtherSettings
 {
     CopyAllData();
     WriteSettings({"Page=4", "URL=" + UnreachableFtpServer, "Login=moi", "Password=zz12", "Folder=/sauve",
-                   "oOo=/usr/bin/true", "UseFTP=True", "RequireTLS=True"});
+                   "oOo=/usr/bin/true", "UseFTP=True", "FTPAllowPlain=" + UnreachableFtpServer});
     TFormMain& w = Start();
     EXPECT_FALSE(messages.contains(IniMessage));
     EXPECT_EQ(w.Panel4->URL->text(), UnreachableFtpServer);
@@ -183,7 +183,7 @@ TEST_F(StartupTest, APasswordThatIsNotHexadecimalReadsAsEmptyAndTheOtherSettings
     EXPECT_EQ(w.Panel4->oOo->text(), QStringLiteral("/usr/bin/true"));
     EXPECT_TRUE(w.Panel4->UseFTP->isChecked());
     EXPECT_TRUE(w.State().UseFTP);
-    EXPECT_TRUE(w.Panel4->RequireTLS->isChecked());
+    EXPECT_TRUE(w.Panel4->FTPAllowPlain->isChecked());
     EXPECT_TRUE(SettingsLines().contains(QStringLiteral("Password=zz12")));
 }
 
