@@ -176,7 +176,8 @@ void TParametersPage::FTPAllowPlainClick()
     if (SetPlainLoginAllowed(*state_.Settings, allowed))
         return;
     FTPAllowPlain->setChecked(false);
-    if (ReadPastedFtpAddress(URL->text()))
+    const std::optional<TPastedFtpAddress> address = ReadPastedFtpAddress(URL->text());
+    if (address && address->TlsRequired)
         Inform(QStringLiteral("L'adresse « ftps:// » demande une connexion chiffrée : la connexion sans chiffrement "
                               "ne peut pas être autorisée pour elle."));
     else

@@ -81,14 +81,27 @@ TEST_F(FtpSettingsTest, APlainServerGetsThePasswordOnlyOnceTheUserAllowedIt)
     EXPECT_TRUE(sentPassword());
 }
 
-TEST_F(FtpSettingsTest, WithoutAServerThereIsNothingToAllow)
+TEST_F(FtpSettingsTest, WithoutAServerOrForAnAddressAskingForTlsThereIsNothingToAllow)
 {
-    TParametersPage& p = Open();
-    p.FTPAllowPlain->click();
-    EXPECT_FALSE(p.FTPAllowPlain->isChecked());
-    EXPECT_TRUE(Setting("FTPAllowPlain").isEmpty());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Indiquez d'abord le nom du serveur, par exemple ftp.exemple.fr"));
+    const struct {
+        QStringList settings;
+        QString message;
+    } cases[] = {
+        {{}, "Indiquez d'abord le nom du serveur, par exemple ftp.exemple.fr"},
+        {{"URL=http://exemple.fr"}, "Indiquez d'abord le nom du serveur, par exemple ftp.exemple.fr"},
+        // As a file written by hand leaves it: the page takes an address apart once edited only.
+        {{"URL=ftps://exemple.fr"}, "L'adresse « ftps:// » demande une connexion chiffrée"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.join(' ').toStdString());
+        TParametersPage& p = Open(c.settings);
+        p.FTPAllowPlain->click();
+        EXPECT_FALSE(p.FTPAllowPlain->isChecked());
+        EXPECT_FALSE(backup.Account().AllowPlainLogin);
+        EXPECT_TRUE(Setting("FTPAllowPlain").isEmpty());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+    }
 }
 
 TEST_F(FtpSettingsTest, APastedAddressIsTakenApart)
