@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev qtkeychain-qt6-dev libical-dev libxlsxwriter-dev
   # tests: the FTP servers (plain and TLS) and a private message bus
   libgtest-dev poppler-utils python3-pyftpdlib python3-openpyxl vsftpd openssl dbus-daemon
+  # tests: second readers of calendars and address cards
+  python3-icalendar python3-recurring-ical-events python3-vobject
   # the installation: its validators, the manual page's checker and the Debian package's tools
   desktop-file-utils appstream groff-base dpkg-dev file
   # the program: Qt's own texts in French, the window and printing fonts
