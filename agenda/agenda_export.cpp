@@ -112,10 +112,10 @@ TExportReport ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKi
     return {};
 }
 
-void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path)
+void ExportICalendarFile(const TAgendaContent& content, const QString& path)
 {
     try {
-        ReplaceFileBytes(path, WriteICalendar(appointments));
+        ReplaceFileBytes(path, WriteICalendarContent(content).Text);
     } catch (const EFileError& error) {
         throw EVelmoError(TErrorCode::ExportFailed, error.Values());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Exports of the agenda's occurrences as a list: for each one a heading "Rendez-vous n° %d" and the
 // rows "Sujet", "Lieu", "Description", "Toute la journée", "Début", "Fin" and "Etat".
+#include "agenda/agenda_content.h"
 #include "agenda/appointment.h"
 #include "agenda/export_report.h"
 
@@ -28,8 +29,9 @@ QList<QPair<QString, QString>> ExportRows(const TAppointment& occurrence);
 // the report returned says how many and in which occurrences. Throws EVelmoError (ExportFailed,
 // values: the file name and the French reason) when the file cannot be written.
 TExportReport ExportOccurrences(const QList<TOccurrence>& occurrences, TExportKind kind, const QString& path);
-// Writes the appointments as an iCalendar file that other calendars read, alarms included. Throws
-// EVelmoError (ExportFailed) as ExportOccurrences does.
-void ExportICalendarFile(const QList<TAppointment>& appointments, const QString& path);
+// Writes the agenda as an iCalendar file that other calendars read, alarms included, with all that
+// its file holds besides (each appointment's lines its fields do not hold, the tasks and other
+// components kept). Throws EVelmoError (ExportFailed) as ExportOccurrences does.
+void ExportICalendarFile(const TAgendaContent& content, const QString& path);
 
 } // namespace velmo

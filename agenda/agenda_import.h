@@ -8,7 +8,8 @@ namespace velmo {
 
 // Adds the appointments of the iCalendar file at path to the storage, each as a new one: a series
 // or single appointment whose Uid the storage already holds takes a new one, which its changed
-// occurrences follow; a changed occurrence whose series the file does not hold is left out.
+// occurrences follow; a changed occurrence whose series the file does not hold is left out. Each
+// carries on the lines of its text that its fields do not hold (attendees, categories, …).
 // Returns how many series and single appointments were added. Throws EFileError when the file
 // cannot be read, EVelmoError (CalendarUnreadable) when it holds no calendar, before the storage
 // is touched.
@@ -16,6 +17,6 @@ int ImportICalendarFile(TAgendaStorage& storage, const QString& path);
 // The same in two steps: the file read (which may take seconds, and touches no storage), then its
 // appointments added.
 TAgendaContent ReadImportedCalendar(const QString& path, const QTimeZone& zone);
-int AddImported(TAgendaStorage& storage, const QList<TAppointment>& imported);
+int AddImported(TAgendaStorage& storage, const TAgendaContent& imported);
 
 } // namespace velmo

@@ -105,11 +105,13 @@ void TAgendaStorage::TextsWritten(const QHash<QString, QByteArray>& sources)
         texts_[source.key()].Source = source.value();
 }
 
-QString TAgendaStorage::Add(TAppointment appointment)
+QString TAgendaStorage::Add(TAppointment appointment, QList<QByteArray> carried)
 {
     if (!appointment.IsOverride() && (appointment.Uid.isEmpty() || Find(appointment.Uid)))
         appointment.Uid = NewAppointmentUid();
     Revise(appointment, appointment.Sequence);
+    if (!carried.isEmpty())
+        texts_.insert(AppointmentKey(appointment), TAppointmentText{QByteArray(), std::move(carried)});
     items_.append(appointment);
     Changed();
     return appointment.Uid;
@@ -164,7 +166,7 @@ void TAgendaStorage::RemoveOccurrence(const QString& uid, const QDateTime& recur
         Changed();
 }
 
-void TAgendaStorage::SetOccurrence(const TAppointment& occurrence)
+void TAgendaStorage::SetOccurrence(const TAppointment& occurrence, std::optional<QList<QByteArray>> carried)
 {
     if (!occurrence.IsOverride())
         return;
@@ -182,6 +184,10 @@ void TAgendaStorage::SetOccurrence(const TAppointment& occurrence)
         Revise(*item, stored);
     } else {
         Revise(changed, changed.Sequence);
+        if (!carried)
+            carried = texts_.value(AppointmentKey(changed.Uid, QDateTime())).CarriedLines;
+        if (!carried->isEmpty())
+            texts_.insert(AppointmentKey(changed), TAppointmentText{QByteArray(), std::move(*carried)});
         items_.append(changed);
     }
     Changed();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QTimeZone>
 #include <functional>
+#include <optional>
 
 namespace velmo {
 
@@ -43,8 +44,9 @@ public:
     // source. An appointment given with the content it has already is no change.
 
     // Adds an appointment, a series or an overridden occurrence; an empty or already used Uid of
-    // a single appointment or series is replaced by a new one. Returns the Uid kept.
-    QString Add(TAppointment appointment);
+    // a single appointment or series is replaced by a new one. Returns the Uid kept. `carried`:
+    // the lines its text carries on (an appointment of another calendar's file, TAppointmentText).
+    QString Add(TAppointment appointment, QList<QByteArray> carried = {});
     // Replaces the stored appointment of the same Uid and RecurrenceId. When a series changes its
     // recurrence, start or time zone, its overridden occurrences and exceptions that no longer
     // fall on one of its dates are dropped; those of a rule kept as the file gave it all stay.
@@ -55,8 +57,9 @@ public:
     // override, if any, goes.
     void RemoveOccurrence(const QString& uid, const QDateTime& recurrenceId);
     // Changes one occurrence alone: the override is added or replaced (its RecurrenceId names the
-    // occurrence, its Uid the series).
-    void SetOccurrence(const TAppointment& occurrence);
+    // occurrence, its Uid the series). An override added carries on the lines given, or else
+    // those of its series (its attendees, categories, …).
+    void SetOccurrence(const TAppointment& occurrence, std::optional<QList<QByteArray>> carried = std::nullopt);
 
     // The occurrences that overlap [from, to): Start < to and End > from, or Start in [from, to)
     // for an appointment without duration. Ordered by start, then by storage order.

@@ -55,9 +55,12 @@ QByteArray UnsavedAppointmentsText(const TAgendaContent& content, const TAgendaB
         if (!content.Texts.value(key).Source.isEmpty())
             continue;
         unsaved.Appointments.append(item);
+        TAppointmentText text{QByteArray(), content.Texts.value(key).CarriedLines};
         const auto seen = base.constFind(key);
         if (seen != base.cend())
-            unsaved.Texts.insert(key, {QByteArray(), {QByteArray(BasePropertyName) + ':' + seen->toHex() + "\r\n"}});
+            text.CarriedLines.append(QByteArray(BasePropertyName) + ':' + seen->toHex() + "\r\n");
+        if (!text.CarriedLines.isEmpty())
+            unsaved.Texts.insert(key, std::move(text));
     }
     return unsaved.Appointments.isEmpty() ? QByteArray() : WriteICalendarContent(unsaved, &content).Text;
 }

@@ -1,5 +1,6 @@
 // The agenda read from an iCalendar text, ours or another calendar's: each event through libical,
 // everything else kept as it was.
+#include "agenda/carried_lines.h"
 #include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_alarm.h"
@@ -197,19 +198,6 @@ QByteArray WithCrLf(QByteArrayView bytes)
     return lines;
 }
 
-// The event's own property lines (not those of its alarms) that libical could not read: it marks
-// each with an X-LIC-ERROR property.
-QList<QByteArray> UnreadLinesOf(icalcomponent* event, QByteArrayView bytes)
-{
-    QList<QByteArray> unread;
-    if (!icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
-        return unread;
-    for (const TOwnLine& line : OwnPropertyLines(bytes))
-        if (!ICalReadsProperty(line.Unfolded))
-            unread.append(WithCrLf(line.Bytes));
-    return unread;
-}
-
 // A name for an event that has none, or whose name another one took: the same for the same text,
 // so that each reading of the file names it alike.
 QString DerivedUid(const QByteArray& bytes, const QHash<QString, TAppointmentText>& taken)
@@ -268,7 +256,7 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
         return keep(StartUnreadable);
     if (!InstantsWritable(*item))
         return keep(OutOfYears);
-    TAppointmentText text{part.Bytes, UnreadLinesOf(event.get(), readableText)};
+    TAppointmentText text{part.Bytes, CarriedLinesOf(readableText, event.get())};
     for (const TOwnLine& held : readable.HeldOwnLines) {
         text.CarriedLines.append(WithCrLf(held.Bytes));
         content.Kept.HeldProperties.append({held.Name, item->Caption});

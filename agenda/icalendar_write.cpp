@@ -1,5 +1,6 @@
 // The agenda written as an iCalendar text: each appointment changed through libical, the others
 // and the parts kept as they were.
+#include "agenda/carried_lines.h"
 #include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_alarm.h"
@@ -142,28 +143,18 @@ QByteArray FoldedLine(QByteArrayView line)
     return folded + "\r\n";
 }
 
-// The event's text with the item's kept rule, and the lines its text carries but those of a
-// property the event holds itself, before the event's alarm.
+// The event's text with the item's kept rule and the lines its text carries, before the event's
+// alarm.
 QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QList<QByteArray>& carried)
 {
-    QByteArray text = TextOf(event);
     const QByteArray& rule = item.Recurrence.KeptRule;
     if (carried.isEmpty() && rule.isEmpty())
-        return text;
-    QSet<QByteArray> written;
-    for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property;
-         property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
-        written.insert(QByteArray(icalproperty_get_property_name(property)).toUpper());
+        return TextOf(event);
     QByteArray lines;
-    if (!rule.isEmpty()) {
+    if (!rule.isEmpty())
         lines += FoldedLine(rule);
-        written.insert("RRULE");
-    }
-    for (const QByteArray& line : carried) {
-        TContentLines content(line);
-        if (content.Next() && !written.contains(ContentLineName(content.Unfolded())))
-            lines += line;
-    }
+    lines += CarryOn(event, carried);
+    QByteArray text = TextOf(event);
     const qsizetype alarm = text.indexOf("\r\nBEGIN:VALARM\r\n");
     text.insert(alarm >= 0 ? alarm + 2 : text.lastIndexOf("END:VEVENT"), lines);
     return text;

@@ -97,7 +97,7 @@ void TAgendaPage::ExportICalendar(const QString& title)
     if (chosen.isEmpty())
         return;
     try {
-        ExportICalendarFile(storage_.Appointments(), WithExtension(chosen, QStringLiteral("ics")));
+        ExportICalendarFile(storage_.Content(), WithExtension(chosen, QStringLiteral("ics")));
     } catch (const std::exception& error) {
         MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
     }
@@ -120,7 +120,7 @@ void TAgendaPage::ImportICalendar()
         MsgBox(QStringLiteral("Import impossible : %1\r\n%2").arg(path, ErrorText(error)), MB_OK | MB_ICONERROR);
         return;
     }
-    const int count = AddImported(storage_, read->Appointments);
+    const int count = AddImported(storage_, *read);
     QString told = QStringLiteral("%1 rendez-vous importé(s).").arg(count);
     const QString held = HeldImportNotice(QFileInfo(path).fileName(), read->Kept.HeldProperties);
     if (!held.isEmpty())

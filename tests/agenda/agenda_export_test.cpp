@@ -416,7 +416,9 @@ TEST_F(AgendaExportTest, TheUtf8FormsKeepEveryLetter)
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Réunion avec Łukasz</td>"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Appeler 安藤"))) << page.toStdString();
 
-    ExportICalendarFile({occurrences[1].Item}, Path("agenda.ics"));
+    TAgendaContent agenda;
+    agenda.Appointments = {occurrences[1].Item};
+    ExportICalendarFile(agenda, Path("agenda.ics"));
     const QString calendar = QString::fromUtf8(Bytes(Path("agenda.ics")));
     EXPECT_TRUE(calendar.contains(QStringLiteral("SUMMARY:Réunion avec Łukasz"))) << calendar.toStdString();
     EXPECT_TRUE(calendar.contains(QStringLiteral("Appeler 安藤"))) << calendar.toStdString();

@@ -1,5 +1,6 @@
 // "Import iCalendar": another calendar's appointments added as new ones, a series with its changed
 // occurrences, and nothing added from a file that cannot be read.
+#include "agenda/agenda_export.h"
 #include "agenda/agenda_import.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/kept_rules_file.h"
@@ -88,6 +89,36 @@ TEST_F(AgendaImportTest, EveryRuleAndInstantComesBackAsTheFileGaveIt)
     const QList<QByteArray> revision = {"DTSTAMP", "SEQUENCE", "LAST-MODIFIED"};
     EXPECT_EQ(testing::WithoutLines(WriteICalendarContent(content).Text, revision),
               testing::WithoutLines(testing::KeptRulesFile(), revision));
+}
+
+// What the appointments' fields do not hold comes with them, into the agenda's file and its
+// exports; an occurrence the user then changes alone keeps its series' attendees.
+TEST_F(AgendaImportTest, WhatTheFieldsDoNotHoldComesWithTheAppointments)
+{
+    ReplaceFileBytes(Path("reunions.ics"),
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Autre//FR\r\n"
+                     "BEGIN:VEVENT\r\nUID:hebdo@ailleurs\r\nDTSTART:20261214T090000Z\r\nDTEND:20261214T100000Z\r\n"
+                     "RRULE:FREQ=WEEKLY\r\nSUMMARY:Point\r\nATTENDEE;CN=Paul:mailto:paul@exemple.org\r\n"
+                     "CATEGORIES:Travail\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nUID:hebdo@ailleurs\r\nRECURRENCE-ID:20261221T090000Z\r\n"
+                     "DTSTART:20261221T130000Z\r\nDTEND:20261221T140000Z\r\nSUMMARY:Point déplacé\r\n"
+                     "X-AUTRE:deplace\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ASSERT_EQ(ImportICalendarFile(storage, Path("reunions.ics")), 1);
+    const TAppointment series = storage.Appointments()[0];
+    TAppointment alone = series;
+    alone.Recurrence = TRecurrence();
+    alone.RecurrenceId = series.Start.addDays(14);
+    alone.Start = alone.RecurrenceId.addSecs(3600);
+    alone.End = alone.Start.addSecs(3600);
+    storage.SetOccurrence(alone);
+
+    const QByteArray written = WriteICalendarContent(storage.Content()).Text;
+    EXPECT_EQ(written.count("ATTENDEE;CN=Paul:mailto:paul@exemple.org\r\n"), 2) << written.toStdString();
+    EXPECT_EQ(written.count("CATEGORIES:Travail\r\n"), 2);
+    EXPECT_EQ(written.count("X-AUTRE:deplace\r\n"), 1) << "the file's own override keeps its own lines";
+
+    ExportICalendarFile(storage.Content(), Path("export.ics"));
+    EXPECT_EQ(ReadFileBytes(Path("export.ics")).count("ATTENDEE;CN=Paul"), 2);
 }
 
 TEST_F(AgendaImportTest, AFileThatCannotBeReadAddsNothing)

@@ -63,6 +63,23 @@ TEST(AgendaUnsaved, WhatTheFileDoesNotHoldIsKeptAndReadBack)
 
 // An occurrence of a series with times made an all-day one: kept, it still names the occurrence
 // by the series' own kind of time, so that it comes back in its place.
+TEST(AgendaUnsaved, TheLinesAChangedTextCarriesAreKeptToo)
+{
+    const TAppointment before = Item(QStringLiteral("changed"), QStringLiteral("avant"));
+    TAppointment changed = before;
+    changed.Caption = QStringLiteral("après");
+    TAgendaContent agenda;
+    agenda.Appointments = {changed};
+    const QList<QByteArray> carried{"ATTENDEE;CN=Paul:mailto:paul@exemple.org\r\n", "CATEGORIES:Travail\r\n"};
+    agenda.Texts.insert(AppointmentKey(changed), {QByteArray(), carried});
+    const TAgendaBase base{{AppointmentKey(before), ContentHash(SourceOf(before))}};
+
+    const QList<TUnsavedAppointment> unsaved = ReadUnsavedAppointments(UnsavedAppointmentsText(agenda, base), Paris);
+    ASSERT_EQ(unsaved.size(), 1);
+    EXPECT_EQ(unsaved[0].BaseHash, ContentHash(SourceOf(before)));
+    EXPECT_EQ(unsaved[0].CarriedLines, carried) << "the base line is the reader's, not carried";
+}
+
 TEST(AgendaUnsaved, AnOccurrenceChangedAloneKeepsItsName)
 {
     TAppointment series = Item(QStringLiteral("series"), QStringLiteral("cours"));

@@ -130,14 +130,71 @@ TEST(ICalendarKept, LinesLibicalCannotReadGoOnInTheNewText)
     TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
     ASSERT_EQ(content.Appointments.size(), 1);
     TAppointmentText& text = content.Texts[AppointmentKey(content.Appointments[0])];
-    EXPECT_EQ(text.CarriedLines, (QList<QByteArray>{"DTEND:garbage\r\n", "FOO:bar\r\n"}));
+    EXPECT_EQ(text.CarriedLines, (QList<QByteArray>{"DTEND:garbage\r\n", "FOO:bar\r\n", "X-FOLDED;X-P=1:un\r\n deux\r\n"}));
 
     content.Appointments[0].Caption = QStringLiteral("Après");
     text.Source.clear();
     const QByteArray written = WriteICalendarContent(content).Text;
-    EXPECT_TRUE(written.contains("\r\nFOO:bar\r\nEND:VEVENT\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\nFOO:bar\r\nX-FOLDED;X-P=1:un\r\n deux\r\nEND:VEVENT\r\n")) << written.toStdString();
     EXPECT_FALSE(written.contains("garbage")) << "the writer writes its own DTEND";
     EXPECT_TRUE(written.contains("SUMMARY:Après"));
+}
+
+// An event of another program, with what the appointment has no field for.
+const QByteArray Meeting = "BEGIN:VEVENT\r\nUID:reunion@exemple.org\r\nDTSTAMP:20240101T080000Z\r\n"
+                           "DTSTART:20240105T090000Z\r\nDTEND:20240105T100000Z\r\n"
+                           "SUMMARY;LANGUAGE=fr:Réunion\r\nLOCATION;ALTREP=\"http://exemple.org/salle\":Salle 2\r\n"
+                           "ORGANIZER;CN=Anne:mailto:anne@exemple.org\r\n"
+                           "ATTENDEE;CN=Paul Martin;PARTSTAT=ACCEPTED;ROLE=REQ-PARTICIPANT:mailto:paul@\r\n"
+                           " exemple.org\r\n"
+                           "CATEGORIES:Travail,Projet\r\nURL:http://exemple.org/r\r\nSTATUS:CONFIRMED\r\nCLASS:PRIVATE\r\n"
+                           "ATTACH;FMTTYPE=text/plain:http://exemple.org/ordre.txt\r\nCREATED:20231201T080000Z\r\n"
+                           "X-AUTRE-PROGRAMME;X-P=1:valeur\r\n"
+                           "BEGIN:X-NOTE-INTERNE\r\nA:1\r\nEND:X-NOTE-INTERNE\r\n"
+                           "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nDESCRIPTION:r\r\nEND:VALARM\r\n"
+                           "END:VEVENT\r\n";
+
+TEST(ICalendarKept, AnEventChangedKeepsWhatItsFieldsDoNotHold)
+{
+    TAgendaContent content = ReadICalendarContent(Calendar(Meeting), Paris);
+    ASSERT_EQ(content.Appointments.size(), 1);
+    TAppointmentText& text = content.Texts[AppointmentKey(content.Appointments[0])];
+    text.Source.clear(); // the user moved it by an hour
+    content.Appointments[0].Start = content.Appointments[0].Start.addSecs(3600);
+    content.Appointments[0].End = content.Appointments[0].End.addSecs(3600);
+    const QByteArray written = WriteICalendarContent(content).Text;
+    for (const char* line : {"SUMMARY;LANGUAGE=fr:Réunion\r\n", "LOCATION;ALTREP=\"http://exemple.org/salle\":Salle 2\r\n",
+                             "ORGANIZER;CN=Anne:mailto:anne@exemple.org\r\n",
+                             "ATTENDEE;CN=Paul Martin;PARTSTAT=ACCEPTED;ROLE=REQ-PARTICIPANT:mailto:paul@\r\n exemple.org\r\n",
+                             "CATEGORIES:Travail,Projet\r\n", "URL:http://exemple.org/r\r\n", "STATUS:CONFIRMED\r\n",
+                             "CLASS:PRIVATE\r\n", "ATTACH;FMTTYPE=text/plain:http://exemple.org/ordre.txt\r\n",
+                             "CREATED:20231201T080000Z\r\n", "X-AUTRE-PROGRAMME;X-P=1:valeur\r\n",
+                             "BEGIN:X-NOTE-INTERNE\r\nA:1\r\nEND:X-NOTE-INTERNE\r\n"})
+        EXPECT_TRUE(written.contains(line)) << line << "\n" << written.toStdString();
+    // What the fields hold is written once, from the fields.
+    EXPECT_EQ(written.count("\r\nSUMMARY"), 1);
+    EXPECT_EQ(written.count("\r\nLOCATION"), 1);
+    EXPECT_EQ(written.count("\r\nDTSTAMP"), 1);
+    EXPECT_FALSE(written.contains("20240105T090000Z")) << "the start is the one the user gave";
+    // Written again, nothing more is carried: the text is stable.
+    const TAgendaContent reread = ReadICalendarContent(written, Paris);
+    ASSERT_EQ(reread.Appointments.size(), 1);
+    EXPECT_EQ(reread.Appointments[0].Caption, QStringLiteral("Réunion"));
+    EXPECT_EQ(reread.Appointments[0].Location, QStringLiteral("Salle 2"));
+    EXPECT_EQ(reread.Texts.value(AppointmentKey(reread.Appointments[0])).CarriedLines, text.CarriedLines);
+}
+
+TEST(ICalendarKept, ATextChangedLosesTheParametersOfItsOldValue)
+{
+    TAgendaContent content = ReadICalendarContent(Calendar(Meeting), Paris);
+    content.Texts[AppointmentKey(content.Appointments[0])].Source.clear();
+    content.Appointments[0].Caption = QStringLiteral("Point d'équipe");
+    content.Appointments[0].Location.clear();
+    const QByteArray written = WriteICalendarContent(content).Text;
+    EXPECT_TRUE(written.contains("\r\nSUMMARY:Point d'équipe\r\n")) << written.toStdString();
+    EXPECT_FALSE(written.contains("LANGUAGE=fr"));
+    EXPECT_FALSE(written.contains("\r\nLOCATION"));
+    EXPECT_TRUE(written.contains("ORGANIZER;CN=Anne"));
 }
 
 TEST(ICalendarKept, APropertyTooLargeToReadIsCarriedWholeAndNamed)

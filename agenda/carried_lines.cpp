@@ -1,0 +1,135 @@
+// The lines of an appointment's text that its fields do not hold, and how they go on.
+#include "agenda/carried_lines.h"
+
+#include "agenda/ical_component.h"
+#include "agenda/icalendar_names.h"
+#include "agenda/icalendar_parts.h"
+
+#include <libical/ical.h>
+
+#include <QSet>
+
+namespace velmo {
+namespace {
+
+// The text properties the writer writes, whose parameters (LANGUAGE, ALTREP) it has no field for.
+bool IsWrittenText(QByteArrayView name)
+{
+    return name == "SUMMARY" || name == "LOCATION" || name == "DESCRIPTION";
+}
+
+// The lines of a recurrence, which the series keeps itself, readable or not.
+bool IsRecurrenceLine(QByteArrayView name)
+{
+    return name == "RRULE" || name == "RDATE" || name == "EXRULE";
+}
+
+bool HasParameters(QByteArrayView unfolded)
+{
+    const qsizetype semicolon = unfolded.indexOf(';');
+    return semicolon >= 0 && semicolon < unfolded.indexOf(':');
+}
+
+QByteArray WithCrLf(QByteArrayView bytes)
+{
+    QByteArray lines;
+    lines.reserve(bytes.size() + 2);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            lines.append('\r');
+        lines.append(bytes[i]);
+    }
+    if (!lines.endsWith('\n'))
+        lines.append("\r\n");
+    return lines;
+}
+
+// The value of an unfolded property line as libical writes it, or nothing when it cannot read it.
+std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
+{
+    const TICalComponent calendar = ParseICalendar("BEGIN:VCALENDAR\r\n" + unfolded.toByteArray() + "\r\nEND:VCALENDAR\r\n");
+    icalproperty* property = calendar ? icalcomponent_get_first_property(calendar.get(), ICAL_ANY_PROPERTY) : nullptr;
+    if (!property || icalcomponent_count_errors(calendar.get()) > 0)
+        return std::nullopt;
+    return QByteArray(icalproperty_get_value_as_string(property));
+}
+
+} // namespace
+
+bool IsWrittenEventProperty(QByteArrayView name)
+{
+    static const QSet<QByteArray> written = {
+        "UID", "DTSTAMP", "SUMMARY", "LOCATION", "DESCRIPTION", "DTSTART", "DTEND", "DURATION",
+        "RRULE", "RDATE", "EXRULE", "EXDATE", "RECURRENCE-ID", "SEQUENCE", "LAST-MODIFIED", "TRANSP",
+        "COLOR", BusyStatusPropertyName, LabelColorPropertyName,
+    };
+    return written.contains(name.toByteArray());
+}
+
+QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
+{
+    const bool someUnread = icalcomponent_get_first_property(parsed, ICAL_XLICERROR_PROPERTY) != nullptr;
+    QList<QByteArray> carried;
+    TContentLines lines(event);
+    int depth = 0;
+    qsizetype inner = -1; // where the component held began, within the event
+    qsizetype at = 0;
+    while (lines.Next()) {
+        const QByteArrayView bytes = lines.Bytes();
+        const qsizetype begin = at;
+        at += bytes.size();
+        const QByteArray name = ContentLineName(lines.Unfolded());
+        if (name == "BEGIN") {
+            if (++depth == 2 && !lines.Unfolded().toUpper().endsWith(":VALARM"))
+                inner = begin;
+            continue;
+        }
+        if (name == "END") {
+            if (depth-- == 2 && inner >= 0) {
+                carried.append(WithCrLf(event.sliced(inner, at - inner)));
+                inner = -1;
+            }
+            continue;
+        }
+        // The base of a text a session could not save is the reader's, not the appointment's.
+        if (depth != 1 || name == BasePropertyName)
+            continue;
+        const bool keep = !IsWrittenEventProperty(name) ||
+                          (IsWrittenText(name) && HasParameters(lines.Unfolded())) ||
+                          (someUnread && !IsRecurrenceLine(name) && !ICalReadsProperty(lines.Unfolded()));
+        if (keep)
+            carried.append(WithCrLf(bytes));
+    }
+    return carried;
+}
+
+QByteArray CarryOn(icalcomponent* event, const QList<QByteArray>& carried)
+{
+    QByteArray lines;
+    for (const QByteArray& line : carried) {
+        TContentLines content(line);
+        if (!content.Next())
+            continue;
+        const QByteArray name = ContentLineName(content.Unfolded());
+        icalproperty* written = nullptr;
+        for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property && !written;
+             property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
+            if (QByteArray(icalproperty_get_property_name(property)).toUpper() == name)
+                written = property;
+        // A property too large to be read has no field: it goes on while no field takes its place.
+        const bool held = TooLargeToRead(content.Unfolded());
+        if (!written) {
+            if (held || !IsWrittenEventProperty(name))
+                lines += line;
+            continue;
+        }
+        if (held || ValueOfLine(content.Unfolded()) != QByteArray(icalproperty_get_value_as_string(written)))
+            continue;
+        icalcomponent_remove_property(event, written);
+        icalproperty_free(written);
+        lines += line;
+    }
+    return lines;
+}
+
+} // namespace velmo
