@@ -54,6 +54,50 @@ std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
     return QByteArray(icalproperty_get_value_as_string(property));
 }
 
+// Whether libical's reading of an event holds nothing to carry: every property one the writer
+// writes, read without error, a text one without parameters; no component but alarms. Most events
+// are so, and this spares them a second reading of their lines.
+bool NothingToCarry(icalcomponent* parsed)
+{
+    for (icalproperty* property = icalcomponent_get_first_property(parsed, ICAL_ANY_PROPERTY); property;
+         property = icalcomponent_get_next_property(parsed, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(property)) {
+        case ICAL_SUMMARY_PROPERTY:
+        case ICAL_LOCATION_PROPERTY:
+        case ICAL_DESCRIPTION_PROPERTY:
+            if (icalproperty_count_parameters(property) > 0)
+                return false;
+            break;
+        case ICAL_UID_PROPERTY:
+        case ICAL_DTSTAMP_PROPERTY:
+        case ICAL_DTSTART_PROPERTY:
+        case ICAL_DTEND_PROPERTY:
+        case ICAL_DURATION_PROPERTY:
+        case ICAL_RRULE_PROPERTY:
+        case ICAL_RDATE_PROPERTY:
+        case ICAL_EXRULE_PROPERTY:
+        case ICAL_EXDATE_PROPERTY:
+        case ICAL_RECURRENCEID_PROPERTY:
+        case ICAL_SEQUENCE_PROPERTY:
+        case ICAL_LASTMODIFIED_PROPERTY:
+        case ICAL_TRANSP_PROPERTY:
+        case ICAL_COLOR_PROPERTY:
+            break;
+        case ICAL_X_PROPERTY:
+            if (!IsWrittenEventProperty(QByteArrayView(icalproperty_get_x_name(property))))
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    for (icalcomponent* inner = icalcomponent_get_first_component(parsed, ICAL_ANY_COMPONENT); inner;
+         inner = icalcomponent_get_next_component(parsed, ICAL_ANY_COMPONENT))
+        if (icalcomponent_isa(inner) != ICAL_VALARM_COMPONENT)
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool IsWrittenEventProperty(QByteArrayView name)
@@ -68,8 +112,10 @@ bool IsWrittenEventProperty(QByteArrayView name)
 
 QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
 {
-    const bool someUnread = icalcomponent_get_first_property(parsed, ICAL_XLICERROR_PROPERTY) != nullptr;
     QList<QByteArray> carried;
+    if (NothingToCarry(parsed))
+        return carried;
+    const bool someUnread = icalcomponent_get_first_property(parsed, ICAL_XLICERROR_PROPERTY) != nullptr;
     TContentLines lines(event);
     int depth = 0;
     qsizetype inner = -1; // where the component held began, within the event
