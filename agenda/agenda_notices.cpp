@@ -3,6 +3,8 @@
 
 #include "agenda/icalendar_parts.h"
 
+#include <algorithm>
+
 namespace velmo {
 namespace {
 
@@ -36,19 +38,87 @@ QString HeldNotice(const QString& fileName, const QList<THeldProperty>& held, co
         .arg(Quoted(fileName), why, several);
 }
 
-} // namespace
-
-QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons)
+// The sentence on the events not read, ending with what became of one and of several.
+QString UnreadNotice(const QString& fileName, const QStringList& reasons, const QString& one, const QString& several)
 {
     QStringList distinct = reasons;
     distinct.removeDuplicates();
     const QString why = distinct.join(QStringLiteral(", "));
     if (reasons.size() == 1)
-        return QStringLiteral("1 rendez-vous de %1 n'a pas pu être lu (%2) ; il reste dans le fichier.")
-            .arg(Quoted(fileName), why);
-    return QStringLiteral("%1 rendez-vous de %2 n'ont pas pu être lus (%3) ; ils restent dans le fichier.")
+        return QStringLiteral("1 rendez-vous de %1 n'a pas pu être lu (%2) ; %3.").arg(Quoted(fileName), why, one);
+    return QStringLiteral("%1 rendez-vous de %2 n'ont pas pu être lus (%3) ; %4.")
         .arg(reasons.size())
-        .arg(Quoted(fileName), why);
+        .arg(Quoted(fileName), why, several);
+}
+
+// The name of a kept component, from its BEGIN line.
+QByteArray BlockName(const QByteArray& block)
+{
+    TContentLines lines(block);
+    if (!lines.Next())
+        return QByteArray();
+    const QByteArray& begin = lines.Unfolded();
+    return begin.sliced(begin.indexOf(':') + 1).trimmed().toUpper();
+}
+
+struct TComponentWords {
+    QString One;
+    QString Several;
+    bool Feminine;
+};
+
+TComponentWords WordsOf(const QByteArray& component)
+{
+    if (component == "VTODO")
+        return {QStringLiteral("tâche"), QStringLiteral("tâches"), true};
+    if (component == "VJOURNAL")
+        return {QStringLiteral("note de journal"), QStringLiteral("notes de journal"), true};
+    if (component == "VFREEBUSY")
+        return {QStringLiteral("plage de disponibilité"), QStringLiteral("plages de disponibilité"), true};
+    return {QStringLiteral("autre élément"), QStringLiteral("autres éléments"), false};
+}
+
+} // namespace
+
+QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons)
+{
+    return UnreadNotice(fileName, reasons, QStringLiteral("il reste dans le fichier"), QStringLiteral("ils restent dans le fichier"));
+}
+
+QString LeftOutOfImportNotice(const QString& fileName, const TKeptParts& kept)
+{
+    QStringList told;
+    if (!kept.UnreadReasons.isEmpty())
+        told << UnreadNotice(fileName, kept.UnreadReasons, QStringLiteral("il n'est pas importé"),
+                             QStringLiteral("ils ne sont pas importés"));
+    // The other components, by kind, in the order of the file.
+    QList<std::pair<QByteArray, int>> kinds;
+    for (const QByteArray& block : kept.Blocks) {
+        const QByteArray name = BlockName(block);
+        if (name == "VEVENT")
+            continue; // an event not read, told above
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& counted) { return counted.first == name; });
+        if (kind == kinds.end())
+            kinds.append({name, 1});
+        else
+            ++kind->second;
+    }
+    if (kinds.isEmpty())
+        return told.join(u' ');
+    QStringList counted;
+    bool feminine = true;
+    int total = 0;
+    for (const auto& [name, count] : kinds) {
+        const TComponentWords words = WordsOf(name);
+        counted << QStringLiteral("%1 %2").arg(count).arg(count == 1 ? words.One : words.Several);
+        feminine = feminine && words.Feminine;
+        total += count;
+    }
+    const QString list = counted.size() == 1 ? counted[0] : counted.sliced(0, counted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + counted.last();
+    const QString verb = total == 1 ? (feminine ? QStringLiteral("n'est pas importée") : QStringLiteral("n'est pas importé"))
+                                    : (feminine ? QStringLiteral("ne sont pas importées") : QStringLiteral("ne sont pas importés"));
+    told << QStringLiteral("%1 de %2 %3 : l'agenda ne tient que des rendez-vous.").arg(list, Quoted(fileName), verb);
+    return told.join(u' ');
 }
 
 QString HeldPropertiesNotice(const QString& fileName, const QList<THeldProperty>& held)

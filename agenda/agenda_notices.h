@@ -13,6 +13,12 @@ namespace velmo {
 // by ", ".
 QString UnreadAppointmentsNotice(const QString& fileName, const QStringList& reasons);
 
+// What an import leaves out of its file, or empty: its events not read ("1 rendez-vous de
+// « x.ics » n'a pas pu être lu (date de début illisible) ; il n'est pas importé.") and its other
+// components by kind ("3 tâches et 1 note de journal de « x.ics » ne sont pas importées : l'agenda
+// ne tient que des rendez-vous.").
+QString LeftOutOfImportNotice(const QString& fileName, const TKeptParts& kept);
+
 // The properties too large to be read: "1 propriété de « scheduler.dat » est trop grande pour être
 // lue (plus de 1 Mo ou de 100 paramètres : DESCRIPTION de « Notes ») ; elle reste dans le
 // fichier.", the first three named. Empty when there is none.

@@ -122,9 +122,10 @@ void TAgendaPage::ImportICalendar()
     }
     const int count = AddImported(storage_, *read);
     QString told = QStringLiteral("%1 rendez-vous importé(s).").arg(count);
-    const QString held = HeldImportNotice(QFileInfo(path).fileName(), read->Kept.HeldProperties);
-    if (!held.isEmpty())
-        told += QStringLiteral("\r\n") + held;
+    const QString fileName = QFileInfo(path).fileName();
+    for (const QString& notice : {LeftOutOfImportNotice(fileName, read->Kept), HeldImportNotice(fileName, read->Kept.HeldProperties)})
+        if (!notice.isEmpty())
+            told += QStringLiteral("\r\n") + notice;
     MsgBox(told, MB_OK | MB_ICONINFORMATION);
 }
 

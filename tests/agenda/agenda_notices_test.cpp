@@ -78,4 +78,34 @@ TEST(AgendaNotices, AMerge)
 }
 
 } // namespace
+TEST(AgendaNotices, WhatAnImportLeavesOut)
+{
+    const auto kept = [](QList<QByteArray> blocks, QStringList reasons) {
+        TKeptParts parts;
+        parts.Blocks = std::move(blocks);
+        parts.UnreadReasons = std::move(reasons);
+        return parts;
+    };
+    const QByteArray task = "BEGIN:VTODO\r\nUID:t\r\nEND:VTODO\r\n";
+    const QByteArray journal = "BEGIN:VJOURNAL\r\nUID:j\r\nEND:VJOURNAL\r\n";
+    const QByteArray other = "BEGIN:X-AUTRE\r\nEND:X-AUTRE\r\n";
+    const QByteArray unread = "BEGIN:VEVENT\r\nUID:e\r\nEND:VEVENT\r\n";
+    const struct {
+        TKeptParts kept;
+        const char* notice;
+    } cases[] = {
+        {kept({}, {}), ""},
+        {kept({task}, {}), "1 tâche de « x.ics » n'est pas importée : l'agenda ne tient que des rendez-vous."},
+        {kept({task, journal, task, task}, {}),
+         "3 tâches et 1 note de journal de « x.ics » ne sont pas importées : l'agenda ne tient que des rendez-vous."},
+        {kept({task, other}, {}),
+         "1 tâche et 1 autre élément de « x.ics » ne sont pas importés : l'agenda ne tient que des rendez-vous."},
+        {kept({unread, task}, {"date de début illisible"}),
+         "1 rendez-vous de « x.ics » n'a pas pu être lu (date de début illisible) ; il n'est pas importé. "
+         "1 tâche de « x.ics » n'est pas importée : l'agenda ne tient que des rendez-vous."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeftOutOfImportNotice(QStringLiteral("x.ics"), c.kept), QString::fromUtf8(c.notice));
+}
+
 } // namespace velmo
