@@ -57,7 +57,7 @@ const QByteArray Absolute =
 // A sound, repeated, with properties of other programs, a folded line and line ends of its own.
 const QByteArray Sound = "BEGIN:VALARM\nACTION:AUDIO\nTRIGGER;VALUE=DURATION:-PT2H30M\n"
                          "ATTACH;FMTTYPE=audio/basic:https://exemple.org/sons/cloche.wav\nREPEAT:3\nDURATION:PT5M\n"
-                         "X-MOZ-LASTACK:20261201T090000Z\nX-WR-ALARMUID:8D0A2F\nX-APPLE-DEFAULT-ALARM:FALSE\n"
+                         "X-EXEMPLE-LASTACK:20261201T090000Z\nX-EXEMPLE-ALARMUID:8D0A2F\nX-AUTRE-DEFAUT:FALSE\n"
                          "X-LONG;X-P=\"a;b\":une ligne pliée\n  en deux\nEND:VALARM\n";
 
 TEST(ICalendarReminders, EachVAlarmIsReadAndWrittenAnewToTheByte)
