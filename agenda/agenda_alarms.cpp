@@ -1,9 +1,11 @@
 // The alarms due since the last check.
 #include "agenda/agenda_alarms.h"
 
-#include "agenda/alarm_labels.h"
+#include "agenda/alarm_moments.h"
+#include "agenda/occurrence_edits.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 
@@ -11,16 +13,59 @@ namespace velmo {
 namespace {
 
 constexpr qint64 SecondsPerHour = 3600;
-// The longest time between an alarm and the start of its occurrence ("4 h avant").
+// The longest time between a label's alarm and the start of its occurrence ("4 h avant").
 constexpr qint64 LongestLeadSeconds = 4 * SecondsPerHour;
 // How long the memory of an alarm that rang is kept.
 constexpr qint64 RungMemorySeconds = 24 * SecondsPerHour;
 
-QString RungKey(const TOccurrence& occurrence, const QDateTime& moment)
+// A reminder at an instant rings once for its appointment, whichever occurrence shows it; any other
+// once for each occurrence.
+bool IsAtInstant(const TAppointment& item, const TAlarmMoment& alarm)
 {
-    const QDateTime& original = occurrence.IsOfSeries() ? occurrence.RecurrenceId : occurrence.Item.Start;
-    return occurrence.Item.Uid + QLatin1Char('|') + QString::number(original.toSecsSinceEpoch()) +
-           QLatin1Char('|') + QString::number(moment.toSecsSinceEpoch());
+    return alarm.Reminder < item.Reminders.size() && item.Reminders[alarm.Reminder].Trigger == TTrigger::At;
+}
+
+QString RungKey(const TOccurrence& occurrence, const TAlarmMoment& alarm)
+{
+    const TAppointment& item = occurrence.Item;
+    const bool fixed = IsAtInstant(item, alarm);
+    const QDateTime& original = occurrence.IsOfSeries() ? occurrence.RecurrenceId : item.Start;
+    return item.Uid + QLatin1Char('|') + (fixed ? QStringLiteral("at") : QString::number(original.toSecsSinceEpoch())) +
+           QLatin1Char('|') + QString::number(alarm.Reminder) + QLatin1Char('|') +
+           QString::number(alarm.Moment.toSecsSinceEpoch());
+}
+
+struct TSpan {
+    QDateTime From, To;
+};
+
+// The spans whose occurrences may ring in (after, minute]: the days of the fixed hours and the
+// four hours of the labels; and, for each duration of a reminder, the span of the starts (or
+// ends) that it puts there. Those that overlap are made one.
+QList<TSpan> SpansToLookAt(const TAgendaStorage& storage, const QDateTime& after, const QDateTime& minute)
+{
+    const QTimeZone& zone = storage.Zone();
+    QList<TSpan> spans{{after.date().startOfDay(zone),
+                        std::max(minute.addSecs(LongestLeadSeconds + 60), minute.date().addDays(1).startOfDay(zone))}};
+    QSet<qint64> offsets;
+    for (const TAppointment& item : storage.Appointments())
+        for (const TReminder& reminder : item.Reminders)
+            if (reminder.Trigger == TTrigger::FromStart || reminder.Trigger == TTrigger::FromEnd)
+                offsets.insert(reminder.OffsetSeconds);
+    for (const qint64 offset : offsets) {
+        const TSpan span{after.addSecs(-offset), minute.addSecs(1 - offset)};
+        if (span.From.isValid() && span.To.isValid())
+            spans.append(span);
+    }
+    std::sort(spans.begin(), spans.end(), [](const TSpan& a, const TSpan& b) { return a.From < b.From; });
+    QList<TSpan> joined;
+    for (const TSpan& span : spans) {
+        if (!joined.isEmpty() && span.From <= joined.last().To)
+            joined.last().To = std::max(joined.last().To, span.To);
+        else
+            joined.append(span);
+    }
+    return joined;
 }
 
 } // namespace
@@ -33,19 +78,29 @@ QList<TDueAlarm> TAgendaAlarms::Check(const QDateTime& now, qint64 maxCatchUpSec
         after = std::max(lastCovered_, minute.addSecs(-maxCatchUpSeconds));
     lastCovered_ = minute;
 
-    // The fixed hours ring on the start's day, the others up to four hours before the start.
-    const QDateTime from = after.date().startOfDay(storage_.Zone());
-    const QDateTime to = std::max(minute.addSecs(LongestLeadSeconds + 60), minute.date().addDays(1).startOfDay(storage_.Zone()));
     QList<TDueAlarm> due;
-    for (const TOccurrence& occurrence : storage_.Occurrences(from, to)) {
-        const std::optional<QDateTime> moment = AlarmTime(occurrence.Item);
-        if (!moment || *moment <= after || *moment > minute)
+    const auto ring = [&](const TOccurrence& occurrence, bool atInstantsOnly) {
+        for (const TAlarmMoment& alarm : AlarmMoments(occurrence.Item)) {
+            if (alarm.Moment <= after || alarm.Moment > minute ||
+                (atInstantsOnly && !IsAtInstant(occurrence.Item, alarm)))
+                continue;
+            const QString key = RungKey(occurrence, alarm);
+            if (rung_.contains(key))
+                continue;
+            rung_.insert(key, alarm.Moment);
+            due.append(TDueAlarm{occurrence.Item, occurrence.RecurrenceId, alarm.Moment});
+        }
+    };
+    for (const TSpan& span : SpansToLookAt(storage_, after, minute))
+        for (const TOccurrence& occurrence : storage_.Occurrences(span.From, span.To))
+            ring(occurrence, false);
+    // A reminder at an instant rings also when no occurrence is near it, with the appointment as
+    // stored (a series as its first occurrence).
+    for (const TAppointment& item : storage_.Appointments()) {
+        if (std::none_of(item.Reminders.cbegin(), item.Reminders.cend(),
+                         [](const TReminder& reminder) { return reminder.Trigger == TTrigger::At; }))
             continue;
-        const QString key = RungKey(occurrence, *moment);
-        if (rung_.contains(key))
-            continue;
-        rung_.insert(key, *moment);
-        due.append(TDueAlarm{occurrence.Item, occurrence.RecurrenceId, *moment});
+        ring(TOccurrence{item, OriginalStart(TOccurrence{item, QDateTime()})}, true);
     }
     std::stable_sort(due.begin(), due.end(), [](const TDueAlarm& a, const TDueAlarm& b) { return a.Moment < b.Moment; });
 

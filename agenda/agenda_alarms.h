@@ -1,8 +1,9 @@
 #pragma once
-// The alarms of the agenda: which occurrences ring in the minutes since the last check, each once.
-// A check covers every minute since the one before (ticks that miss a minute, a computer that
-// slept, the time the program was closed), within a bound; an occurrence that rang does not ring
-// again, even when the clock is set back.
+// The alarms of the agenda: which occurrences ring in the minutes since the last check, at each of
+// their reminders (or at their label's alarm), each once. A check covers every minute since the one
+// before (ticks that miss a minute, a computer that slept, the time the program was closed), within
+// a bound; a reminder of an occurrence that rang does not ring again, even when the clock is set
+// back. A reminder at an instant rings once for its appointment, not for each occurrence.
 #include "agenda/agenda_storage.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ public:
 private:
     const TAgendaStorage& storage_;
     QDateTime lastCovered_;
-    QHash<QString, QDateTime> rung_; // occurrence and moment → moment, for a day
+    QHash<QString, QDateTime> rung_; // occurrence, reminder and moment → moment, for a day
 };
 
 TAlarmNotice AlarmNotice(const TDueAlarm& alarm, const QDateTime& now);

@@ -24,8 +24,9 @@ const QList<TAlarmLabel>& AlarmLabels();
 // The index in AlarmLabels of the label kept as this colour: 0 for none; a colour of no label
 // rings at the start, as "A l'heure exacte" (1) does.
 int AlarmLabelIndex(const std::optional<TRgb>& color);
-// The moment of the occurrence's alarm in the occurrence's own time zone, or none for "Aucune
-// alarme". The fixed hours are taken on the start's day.
+// The moment of the alarm the occurrence's label gives, in the occurrence's own time zone, or none
+// for "Aucune alarme". The fixed hours are taken on the start's day. An appointment's reminders,
+// when it has some, ring in its place (AlarmMoments).
 std::optional<QDateTime> AlarmTime(const TAppointment& occurrence);
 
 } // namespace velmo

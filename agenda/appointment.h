@@ -3,6 +3,8 @@
 // the exports read it. Times are wall-clock times: each QDateTime carries its time zone (the
 // agenda's own zone for what the user enters; an imported appointment may keep another one), so
 // that a weekly 10:00 stays 10:00 across the change of summer time.
+#include "agenda/reminder.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -49,6 +51,10 @@ struct TAppointment {
     bool AllDay = false;
     // The alarm choice, kept as its colour (alarm_labels.h); none is "Aucune alarme".
     std::optional<TRgb> LabelColor;
+    // The reminders the file gave (its VALARMs), which ring in place of the label's alarm; empty
+    // when the alarm is the label's. With reminders, the label only gives the colour (alarm_choice.h
+    // says which choice is shown).
+    QList<TReminder> Reminders;
     TAvailability State = TAvailability::Busy;
     TRecurrence Recurrence;
     // Series only: the original starts of the occurrences the user deleted.

@@ -116,36 +116,18 @@ QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
     if (NothingToCarry(parsed))
         return carried;
     const bool someUnread = icalcomponent_get_first_property(parsed, ICAL_XLICERROR_PROPERTY) != nullptr;
-    TContentLines lines(event);
-    int depth = 0;
-    qsizetype inner = -1; // where the component held began, within the event
-    qsizetype at = 0;
-    while (lines.Next()) {
-        const QByteArrayView bytes = lines.Bytes();
-        const qsizetype begin = at;
-        at += bytes.size();
-        const QByteArray name = ContentLineName(lines.Unfolded());
-        if (name == "BEGIN") {
-            if (++depth == 2 && !lines.Unfolded().toUpper().endsWith(":VALARM"))
-                inner = begin;
-            continue;
-        }
-        if (name == "END") {
-            if (depth-- == 2 && inner >= 0) {
-                carried.append(WithCrLf(event.sliced(inner, at - inner)));
-                inner = -1;
-            }
-            continue;
-        }
+    for (const TOwnLine& line : OwnPropertyLines(event)) {
         // The base of a text a session could not save is the reader's, not the appointment's.
-        if (depth != 1 || name == BasePropertyName)
+        if (line.Name == BasePropertyName)
             continue;
-        const bool keep = !IsWrittenEventProperty(name) ||
-                          (IsWrittenText(name) && HasParameters(lines.Unfolded())) ||
-                          (someUnread && !IsRecurrenceLine(name) && !ICalReadsProperty(lines.Unfolded()));
+        const bool keep = !IsWrittenEventProperty(line.Name) || (IsWrittenText(line.Name) && HasParameters(line.Unfolded)) ||
+                          (someUnread && !IsRecurrenceLine(line.Name) && !ICalReadsProperty(line.Unfolded));
         if (keep)
-            carried.append(WithCrLf(bytes));
+            carried.append(WithCrLf(line.Bytes));
     }
+    for (const TInnerComponent& inner : InnerComponents(event))
+        if (inner.Name != "VALARM")
+            carried.append(WithCrLf(inner.Bytes));
     return carried;
 }
 

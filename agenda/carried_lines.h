@@ -16,12 +16,12 @@ namespace velmo {
 bool IsWrittenEventProperty(QByteArrayView name);
 
 // The lines of an event's text that a text written anew carries on, each with its folded lines
-// and ending with CR LF, in the text's order: its own property lines of a name the writer does not
+// and ending with CR LF: its own property lines of a name the writer does not
 // write; those of a name it writes that libical could not read (but the recurrence's, which the
 // series keeps), or the text properties the
 // writer writes (SUMMARY, LOCATION, DESCRIPTION) given with parameters, which stand in for the
-// written one while its value stays the same (CarryOn); and each component it holds but its
-// alarms, whole. `parsed` is libical's reading of the text: it marks the lines it could not read.
+// written one while its value stays the same (CarryOn); then each component it holds but its
+// alarms (the reminders'), whole. `parsed` is libical's reading of the text: it marks the lines it could not read.
 QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed);
 
 // The lines to write into an event written anew (`event`, not yet a text) that carry on its

@@ -8,8 +8,8 @@
 
 namespace velmo {
 
-// The seconds from the appointment's start to its alarm (negative before the start), or none
-// for "Aucune alarme".
+// The seconds from the appointment's start to the alarm its label gives (negative before the
+// start), or none for "Aucune alarme".
 std::optional<qint64> AlarmOffsetSeconds(const TAppointment& appointment);
 // The colour of the label whose alarm, for this appointment's start, rings nearest to the
 // moment; of two equally near, the earlier in the label list.

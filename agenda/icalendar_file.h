@@ -4,7 +4,8 @@
 // (RRULE, the file's own line when the fields do not express it: kept_rule.h; EXDATE, overridden
 // occurrences by RECURRENCE-ID), every instant of the years 1 to 9999, the availability
 // (X-MICROSOFT-CDO-BUSYSTATUS and TRANSP), the alarm choice (its exact colour in our own
-// property, the nearest COLOR name, and a VALARM so that other calendars ring too), the revision
+// property, the nearest COLOR name, and a VALARM so that other calendars ring too) or, in place of
+// that VALARM, the reminders as the file gave them (icalendar_reminders.h), the revision
 // (SEQUENCE when above 0, LAST-MODIFIED in UTC), and one VTIMEZONE for each time zone used.
 #include "agenda/agenda_content.h"
 
@@ -34,9 +35,10 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
 // line ends and a BOM. Each VEVENT is read alone, with the VTIMEZONEs of its calendar; its exact
 // bytes become its text's source. Times with a TZID keep that zone (a TZID that names no zone Qt
 // knows, not even as a Windows zone name, is read with the UTC offsets of the file's VTIMEZONE,
-// into `zone`); UTC times and floating times are read in `zone`; dates are all-day appointments. A
-// VALARM is read back into the nearest alarm choice, else the COLOR; our own colour property wins
-// over both. An event without a UID, or whose UID another event of the text has, is named anew
+// into `zone`); UTC times and floating times are read in `zone`; dates are all-day appointments.
+// Each VALARM is a reminder, but the one our label writes, which is that label again. The colour is
+// our own colour property, else the label nearest to the reminder that rings first, else to the
+// COLOR. An event without a UID, or whose UID another event of the text has, is named anew
 // (the same name at each reading) and has no source.
 // Kept as their bytes, not read: the events without a readable start, those with an instant that
 // no file can hold once read (past the year 9999 in UTC and in its zone), those libical cannot

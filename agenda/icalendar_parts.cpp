@@ -105,6 +105,26 @@ QList<TOwnLine> OwnPropertyLines(QByteArrayView component)
     return own;
 }
 
+QList<TInnerComponent> InnerComponents(QByteArrayView component)
+{
+    QList<TInnerComponent> inner;
+    TContentLines lines(component);
+    int depth = 0;
+    qsizetype begin = 0;
+    QByteArray name;
+    while (lines.Next()) {
+        const TLineRole role = RoleOf(lines.Unfolded());
+        const qsizetype at = lines.Bytes().data() - component.data();
+        if (role.Kind == TLineKind::Begin && ++depth == 2) {
+            begin = at;
+            name = role.Component;
+        } else if (role.Kind == TLineKind::End && depth-- == 2) {
+            inner.append({name, component.sliced(begin, at + lines.Bytes().size() - begin)});
+        }
+    }
+    return inner;
+}
+
 bool TooLargeToRead(QByteArrayView unfolded)
 {
     if (unfolded.size() > MaxPropertyBytes)

@@ -61,6 +61,15 @@ struct TOwnLine {
 // alarms) are left out, as are its BEGIN and END lines.
 QList<TOwnLine> OwnPropertyLines(QByteArrayView component);
 
+// A component held directly in another (a VEVENT's VALARM): its name (in upper case) and its exact
+// bytes within the other's text, from its BEGIN line to its END line and that line's end.
+struct TInnerComponent {
+    QByteArray Name;
+    QByteArrayView Bytes;
+};
+// The components that a component's text holds directly, in order, each with what it holds.
+QList<TInnerComponent> InnerComponents(QByteArrayView component);
+
 // The longest content line, unfolded, and the most parameters on one line, that are given to
 // libical: no property of an appointment needs more, and libical's parser takes time in the square
 // of a line's length (its own reader of a string) and of the parameters of one name on a line.

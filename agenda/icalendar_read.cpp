@@ -1,5 +1,6 @@
 // The agenda read from an iCalendar text, ours or another calendar's: each event through libical,
 // everything else kept as it was.
+#include "agenda/alarm_moments.h"
 #include "agenda/carried_lines.h"
 #include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
@@ -7,6 +8,7 @@
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
+#include "agenda/icalendar_reminders.h"
 #include "agenda/icalendar_zones.h"
 #include "agenda/kept_rule.h"
 #include "common/errors/error.h"
@@ -53,34 +55,15 @@ TAvailability StateOf(icalcomponent* event)
                                                                            : TAvailability::Busy;
 }
 
-// The moment of the first VALARM's reminder, or an invalid time.
-QDateTime FirstAlarmMoment(icalcomponent* event, const TAppointment& item, TICalTimeReader& times)
-{
-    for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); alarm;
-         alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
-        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
-        if (icalvalue* duration = ValueOfKind(trigger, ICAL_DURATION_VALUE)) {
-            icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
-            const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
-            return (fromEnd ? item.End : item.Start).addSecs(icaldurationtype_as_int(icalvalue_get_duration(duration)));
-        }
-        const QDateTime moment = times.Read(trigger).Time;
-        if (moment.isValid())
-            return moment;
-    }
-    return QDateTime();
-}
-
-// Our own colour, else the nearest label to the first reminder, else to the colour.
-std::optional<TRgb> LabelOf(icalcomponent* event, const TAppointment& item, TICalTimeReader& times)
+// Our own colour, else the nearest label to the reminder that rings first, else to the colour.
+std::optional<TRgb> LabelOf(icalcomponent* event, const TAppointment& item)
 {
     const QString own = PropertyText(FirstXProperty(event, LabelColorPropertyName));
     if (own.trimmed().startsWith(u'#'))
         if (const std::optional<TRgb> color = CssColor(own))
             return color;
-    const QDateTime alarm = FirstAlarmMoment(event, item, times);
-    if (alarm.isValid())
-        return LabelColorNearestAlarm(item, alarm);
+    if (const std::optional<QDateTime> alarm = FirstReminderMoment(item))
+        return LabelColorNearestAlarm(item, *alarm);
     if (const std::optional<TRgb> color = CssColor(Text(event, ICAL_COLOR_PROPERTY)))
         return LabelColorNearestColor(*color);
     return std::nullopt;
@@ -140,8 +123,9 @@ bool InstantsWritable(const TAppointment& item)
            std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
 }
 
-// ruleLine: the event's RRULE line (FirstRuleLine).
-std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, TICalTimeReader& times)
+// ruleLine: the event's RRULE line (FirstRuleLine); bytes: its exact text.
+std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, QByteArrayView bytes,
+                                      TICalTimeReader& times)
 {
     const TICalTimeReader::TMoment start = times.Read(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
     if (!start.Time.isValid())
@@ -163,7 +147,10 @@ std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ru
             item.Recurrence = RecurrenceOfRuleLine(ruleLine, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
-    item.LabelColor = LabelOf(event, item, times);
+    item.Reminders = RemindersOf(bytes, times);
+    item.LabelColor = LabelOf(event, item);
+    if (IsLabelAlarm(item.Reminders, item))
+        item.Reminders.clear();
     if (icalvalue* sequence = FirstValue(event, ICAL_SEQUENCE_PROPERTY, ICAL_INTEGER_VALUE))
         item.Sequence = std::max(0, icalvalue_get_integer(sequence));
     const QDateTime modified = times.Read(icalcomponent_get_first_property(event, ICAL_LASTMODIFIED_PROPERTY)).Time;
@@ -251,7 +238,8 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     const TICalComponent event = Parsed(part, readableText, ICAL_VEVENT_COMPONENT);
     if (!event)
         return keep(Malformed);
-    std::optional<TAppointment> item = EventItem(event.get(), FirstRuleLine(event.get(), readableText), times);
+    std::optional<TAppointment> item =
+        EventItem(event.get(), FirstRuleLine(event.get(), readableText), part.Bytes, times);
     if (!item)
         return keep(StartUnreadable);
     if (!InstantsWritable(*item))

@@ -8,6 +8,7 @@
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
 #include "agenda/icalendar_recurrence.h"
+#include "agenda/icalendar_reminders.h"
 #include "agenda/icalendar_zones.h"
 #include "astro/calendar.h"
 
@@ -27,17 +28,6 @@ QString ColorText(TRgb color)
 void AddText(icalcomponent* event, icalproperty* (*make)(const char*), const QString& text)
 {
     icalcomponent_add_property(event, make(text.toUtf8().constData()));
-}
-
-icalcomponent* AlarmOf(const TAppointment& item, qint64 offsetSeconds)
-{
-    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
-    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icalproperty* trigger = icalproperty_new_trigger(icaltriggertype_from_int(int(offsetSeconds)));
-    icalproperty_add_parameter(trigger, icalparameter_new_related(ICAL_RELATED_START));
-    icalcomponent_add_property(alarm, trigger);
-    AddText(alarm, icalproperty_new_description, item.Caption);
-    return alarm;
 }
 
 // The length of an appointment whose end no DTEND can hold (a day after 9999-12-31): whole days
@@ -99,7 +89,8 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         add(NewXProperty(LabelColorPropertyName, ColorText(*item.LabelColor)));
         AddText(event, icalproperty_new_color, NearestCssColorName(*item.LabelColor));
     }
-    if (const std::optional<qint64> offset = AlarmOffsetSeconds(item))
+    // Reminders are written as the file gave them (WithReminders), in place of the label's alarm.
+    if (const std::optional<qint64> offset = AlarmOffsetSeconds(item); offset && item.Reminders.isEmpty())
         icalcomponent_add_component(event, AlarmOf(item, *offset));
     return event;
 }
@@ -183,8 +174,10 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
             asTheyWere.append(&item);
         } else {
             const TICalComponent event(EventOf(item, seriesAllDay.value(item.Uid, item.AllDay), stamp, zones));
-            events.append(WithOwnLines(event.get(), item,
-                                       text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()));
+            events.append(
+                WithReminders(WithOwnLines(event.get(), item,
+                                           text != content.Texts.cend() ? text->CarriedLines : QList<QByteArray>()),
+                              item));
         }
         written.Sources.insert(key, events.last());
     }

@@ -1,6 +1,7 @@
 // The appointment editor and the question "Cette occurrence" / "Toute la série".
 #include "agenda/ui/appointment_editor.h"
 
+#include "agenda/alarm_choice.h"
 #include "agenda/alarm_labels.h"
 #include "agenda/ui/editor_fields.h"
 #include "agenda/ui/recurrence_box.h"
@@ -49,11 +50,21 @@ QIcon Swatch(const std::optional<TRgb>& color)
     return QIcon(pixmap);
 }
 
-QComboBox* MakeLabelList(QWidget* parent)
+// The entry shown for the appointment's alarm: its label's, or the one after the labels, which
+// says its reminders.
+int ShownAlarmEntry(const TAppointment& appointment)
+{
+    return ShownAlarmLabel(appointment).value_or(int(AlarmLabels().size()));
+}
+
+QComboBox* MakeLabelList(QWidget* parent, const TAppointment& appointment, const QTimeZone& zone)
 {
     auto* list = new QComboBox(parent);
     for (const TAlarmLabel& label : AlarmLabels())
         list->addItem(Swatch(label.Color), label.Caption);
+    if (!ShownAlarmLabel(appointment))
+        list->addItem(Swatch(appointment.LabelColor), CustomAlarmCaption(appointment, zone));
+    list->setCurrentIndex(ShownAlarmEntry(appointment));
     return list;
 }
 
@@ -89,8 +100,7 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
     for (TAvailability state : {TAvailability::Free, TAvailability::Tentative, TAvailability::Busy, TAvailability::OutOfOffice})
         State->addItem(AvailabilityCaption(state));
     State->setCurrentIndex(static_cast<int>(appointment.State));
-    Label = MakeLabelList(this);
-    Label->setCurrentIndex(AlarmLabelIndex(appointment.LabelColor));
+    Label = MakeLabelList(this, appointment, zone);
     Notes = new QPlainTextEdit(appointment.Message, this);
     Periodicity = new TRecurrenceBox(this);
     ButtonOk = new QPushButton(QStringLiteral("OK"), this);
@@ -156,9 +166,10 @@ TAppointment TAppointmentEditor::Appointment() const
     edited.End = times.End.Time;
     edited.AllDay = AllDay->isChecked();
     edited.State = static_cast<TAvailability>(State->currentIndex());
-    // A colour of no label stays as it was until another label is chosen.
-    if (Label->currentIndex() != AlarmLabelIndex(original_.LabelColor))
-        edited.LabelColor = AlarmLabels()[Label->currentIndex()].Color;
+    // A colour of no label, and reminders, stay as they were until another label is chosen.
+    const int chosen = Label->currentIndex();
+    if (chosen != ShownAlarmEntry(original_) && chosen < AlarmLabels().size())
+        SetAlarmLabel(edited, AlarmLabels()[chosen].Color);
     if (!occurrenceOnly_)
         edited.Recurrence = Periodicity->Recurrence(StartDate->date());
     return edited;

@@ -62,7 +62,9 @@ public:
     QTimeEdit* EndTime;
     QCheckBox* AllDay;
     QComboBox* State;
-    QComboBox* Label; // the alarm choices of AlarmLabels, in their order
+    // The alarm choices of AlarmLabels, in their order, then, for reminders that none of them
+    // gives, "Personnalisé : " and their words (alarm_choice.h).
+    QComboBox* Label;
     QPlainTextEdit* Notes;
     TRecurrenceBox* Periodicity; // hidden when one occurrence is edited
     QPushButton* ButtonOk;

@@ -2,6 +2,7 @@
 // occurrence: a change to a series' occurrence first asks whether it applies to it alone.
 #include "agenda/ui/scheduler.h"
 
+#include "agenda/alarm_choice.h"
 #include "agenda/occurrence_edits.h"
 #include "agenda/ui/appointment_editor.h"
 #include "agenda/ui/scheduler_menu.h"
@@ -132,10 +133,10 @@ void TScheduler::ShowMenu(const TSchedulerHit& hit, const QPoint& globalPos)
 {
     if (hit.Kind == TSchedulerHit::TKind::Item) {
         const TOccurrence occurrence = view_->Occurrences()[hit.Occurrence];
-        RunAppointmentMenu(this, occurrence.Item, globalPos,
+        RunAppointmentMenu(this, occurrence.Item, storage_.Zone(), globalPos,
                            {[&] { OpenOccurrence(occurrence); }, [&] { DeleteOccurrence(occurrence); },
                             [&](const std::optional<TRgb>& label) {
-                                ChangeAsChosen(occurrence, [&](TAppointment& item) { item.LabelColor = label; });
+                                ChangeAsChosen(occurrence, [&](TAppointment& item) { SetAlarmLabel(item, label); });
                             },
                             [&](TAvailability state) {
                                 ChangeAsChosen(occurrence, [&](TAppointment& item) { item.State = state; });

@@ -1,6 +1,7 @@
 // The scheduler's right-click menus.
 #include "agenda/ui/scheduler_menu.h"
 
+#include "agenda/alarm_choice.h"
 #include "agenda/alarm_labels.h"
 
 #include <QActionGroup>
@@ -8,7 +9,7 @@
 
 namespace velmo {
 
-void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint& globalPos,
+void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QTimeZone& zone, const QPoint& globalPos,
                         const TAppointmentMenuHandlers& handlers)
 {
     QMenu menu(parent);
@@ -18,7 +19,7 @@ void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint&
 
     QMenu* alarm = menu.addMenu(QStringLiteral("&Alarme"));
     auto* labels = new QActionGroup(alarm);
-    const int current = AlarmLabelIndex(item.LabelColor);
+    const std::optional<int> current = ShownAlarmLabel(item);
     for (int i = 0; i < AlarmLabels().size(); ++i) {
         const TAlarmLabel& label = AlarmLabels()[i];
         QAction* action = alarm->addAction(label.Caption);
@@ -26,6 +27,13 @@ void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint&
         action->setChecked(i == current);
         labels->addAction(action);
         QObject::connect(action, &QAction::triggered, &menu, [&handlers, color = label.Color] { handlers.Label(color); });
+    }
+    // Reminders that no label gives: said, ticked, and left as they are when chosen.
+    if (!current) {
+        QAction* custom = alarm->addAction(CustomAlarmCaption(item, zone));
+        custom->setCheckable(true);
+        custom->setChecked(true);
+        labels->addAction(custom);
     }
 
     QMenu* availability = menu.addMenu(QStringLiteral("&Disponibilité"));

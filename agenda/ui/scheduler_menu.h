@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QTimeZone>
 #include <functional>
 #include <optional>
 
@@ -19,8 +20,9 @@ struct TAppointmentMenuHandlers {
     std::function<void(const std::optional<TRgb>& label)> Label;
     std::function<void(TAvailability state)> Availability;
 };
-// Shows the menu of the appointment at globalPos until the user chooses or leaves it.
-void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QPoint& globalPos,
+// Shows the menu of the appointment at globalPos until the user chooses or leaves it; the instants
+// of its reminders are said in `zone`.
+void RunAppointmentMenu(QWidget* parent, const TAppointment& item, const QTimeZone& zone, const QPoint& globalPos,
                         const TAppointmentMenuHandlers& handlers);
 
 struct TSlotMenuHandlers {

@@ -125,6 +125,83 @@ TEST_F(AgendaAlarms, TheCatchUpIsBounded)
     EXPECT_EQ(Captions(Alarms.Check(At(14, 9, 0))), QStringList{"récent"});
 }
 
+TReminder FromStart(qint64 seconds)
+{
+    return {TTrigger::FromStart, seconds, {}, {}};
+}
+
+// An appointment from 10:00 to 11:00 on 14 December with these reminders in place of its label.
+TAppointment Reminded(const QString& caption, const QList<TReminder>& reminders)
+{
+    TAppointment appointment = Appointment(caption, At(14, 10, 0), "A l'heure exacte");
+    appointment.Reminders = reminders;
+    return appointment;
+}
+
+QStringList MomentsRung(const QList<TDueAlarm>& alarms)
+{
+    QStringList moments;
+    for (const TDueAlarm& alarm : alarms)
+        moments << alarm.Moment.toString(QStringLiteral("dd HH:mm"));
+    return moments;
+}
+
+TEST_F(AgendaAlarms, EachReminderRingsAtItsOwnTriggerOnce)
+{
+    Storage.Add(Reminded(QStringLiteral("rdv"), {FromStart(-7 * 86400),
+                                                 FromStart(-5 * 60),
+                                                 FromStart(-5 * 60),
+                                                 {TTrigger::FromEnd, 10 * 60, {}, {}},
+                                                 {TTrigger::At, 0, At(13, 18, 30), {}},
+                                                 {TTrigger::Unread, 0, {}, "BEGIN:VALARM\r\nEND:VALARM\r\n"}}));
+    const struct {
+        QDateTime Minute;
+        QStringList Rung;
+    } checks[] = {
+        {At(7, 9, 59), {}},
+        {At(7, 10, 0), {"07 10:00"}},
+        {At(13, 18, 30), {"13 18:30"}},
+        {At(14, 9, 55), {"14 09:55", "14 09:55"}}, // two reminders at one moment: both
+        {At(14, 9, 56), {}},
+        {At(14, 10, 0), {}}, // not the label's alarm
+        {At(14, 11, 10), {"14 11:10"}},
+        {At(14, 11, 11), {}},
+    };
+    for (const auto& check : checks)
+        EXPECT_EQ(MomentsRung(Alarms.Check(check.Minute)), check.Rung) << qPrintable(check.Minute.toString());
+}
+
+TEST_F(AgendaAlarms, ASeriesRingsEachReminderForEachOccurrenceAndAnInstantOnce)
+{
+    TAppointment series = Reminded(QStringLiteral("Cours"), {FromStart(-86400), {TTrigger::At, 0, At(20, 12, 0), {}}});
+    series.Recurrence.Kind = TRecurrenceKind::Daily;
+    series.Uid = Storage.Add(series);
+    for (int day = 13; day <= 22; ++day)
+        EXPECT_EQ(MomentsRung(Alarms.Check(At(day, 10, 0))), QStringList{QStringLiteral("%1 10:00").arg(day)}) << day;
+    // A day's occurrence changed alone keeps the series' reminders, and rings once at the instant.
+    TAppointment changed = series;
+    changed.Recurrence = {};
+    changed.RecurrenceId = At(21, 10, 0);
+    changed.Start = At(21, 15, 0);
+    changed.End = At(21, 16, 0);
+    Storage.SetOccurrence(changed);
+    EXPECT_EQ(Captions(Alarms.Check(At(20, 12, 0))), QStringList{"Cours"});
+    EXPECT_EQ(MomentsRung(Alarms.Check(At(20, 15, 0))), QStringList{"20 15:00"});
+}
+
+TEST_F(AgendaAlarms, RemindersMissedWhileClosedRingOnceEach)
+{
+    Storage.Add(
+        Reminded(QStringLiteral("rappels"), {FromStart(-2 * 3600), FromStart(-15 * 60), FromStart(-86400 * 2)}));
+    Storage.Add(Appointment(QStringLiteral("étiquette"), At(14, 9, 0), "30 min avant"));
+    Alarms.CoveredUntil(At(14, 7, 0));
+    const QList<TDueAlarm> due = Alarms.Check(At(14, 10, 30));
+    EXPECT_EQ(MomentsRung(due), (QStringList{"14 08:00", "14 08:30", "14 09:45"}));
+    EXPECT_EQ(Captions(due), (QStringList{"rappels", "étiquette", "rappels"}));
+    EXPECT_TRUE(Alarms.Check(At(14, 10, 31)).isEmpty());
+    EXPECT_TRUE(Alarms.Check(At(14, 10, 30)).isEmpty());
+}
+
 TEST(AlarmNotice, CaptionPlaceAndText)
 {
     TDueAlarm timed{Appointment(QStringLiteral("Dentiste"), At(14, 9, 30), "A l'heure exacte"), {}, At(14, 9, 30)};

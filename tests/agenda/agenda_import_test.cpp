@@ -121,6 +121,27 @@ TEST_F(AgendaImportTest, WhatTheFieldsDoNotHoldComesWithTheAppointments)
     EXPECT_EQ(ReadFileBytes(Path("export.ics")).count("ATTENDEE;CN=Paul"), 2);
 }
 
+// The reminders of another calendar come in with their appointment, and the file the storage writes
+// holds each VALARM as that calendar wrote it.
+TEST_F(AgendaImportTest, TheRemindersComeInAndAreWrittenAsTheyWere)
+{
+    const QByteArray sound = "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-P2D\r\nATTACH:file:///sons/gong.wav\r\n"
+                             "X-AUTRE-ID:17\r\nEND:VALARM\r\n";
+    const QByteArray atEnd =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT5M\r\nDESCRIPTION:Fin\r\nEND:VALARM\r\n";
+    ReplaceFileBytes(Path("rappels.ics"),
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:concert@ailleurs\r\nSUMMARY:Concert\r\n"
+                     "DTSTART:20261218T193000Z\r\nDTEND:20261218T220000Z\r\n" +
+                         sound + atEnd + "END:VEVENT\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(ImportICalendarFile(storage, Path("rappels.ics")), 1);
+    ASSERT_EQ(storage.Appointments().size(), 1);
+    const TAppointment& concert = storage.Appointments()[0];
+    ASSERT_EQ(concert.Reminders.size(), 2);
+    EXPECT_EQ(concert.Reminders[0].OffsetSeconds, -2 * 86400);
+    EXPECT_EQ(concert.Reminders[1].Trigger, TTrigger::FromEnd);
+    EXPECT_TRUE(WriteICalendarContent(storage.Content()).Text.contains(sound + atEnd + "END:VEVENT\r\n"));
+}
+
 TEST_F(AgendaImportTest, AFileThatCannotBeReadAddsNothing)
 {
     storage.Add(Appointment(QStringLiteral("a@velmo"), QStringLiteral("Gardé"), At(1, 9)));

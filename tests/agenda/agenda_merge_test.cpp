@@ -155,6 +155,38 @@ TEST(AgendaMerge, TheLoserIsKeptAsACopyOfItsOwn)
     EXPECT_EQ(merge.Content.Kept.Blocks, theirsContent.Kept.Blocks);
 }
 
+// A change of the reminders alone is a change: taken from the side that made it, and made apart on
+// both sides a conflict, whose copy keeps its own reminders.
+TEST(AgendaMerge, RemindersGoWithTheirAppointment)
+{
+    const TReminder weekBefore{TTrigger::FromStart, -7 * 86400, {}, "BEGIN:VALARM\r\nTRIGGER:-P1W\r\nEND:VALARM\r\n"};
+    const TReminder dayBefore{TTrigger::FromStart, -86400, {}, "BEGIN:VALARM\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"};
+    const TAppointment base = Item(QStringLiteral("u@velmo"), QStringLiteral("Réunion"));
+    const TAgendaBase seen{{AppointmentKey(base), ContentHash(SourceOf(base))}};
+    TAppointment theirs = base;
+    theirs.Reminders = {weekBefore};
+    theirs.Sequence = 1;
+    TAgendaContent theirsContent;
+    Put(theirsContent, theirs, true);
+
+    TAgendaContent unchanged;
+    Put(unchanged, base, true);
+    const TAgendaMerge taken = MergeAgendas(unchanged, seen, theirsContent);
+    ASSERT_EQ(taken.Content.Appointments.size(), 1);
+    EXPECT_EQ(taken.Content.Appointments[0].Reminders, QList<TReminder>{weekBefore});
+    EXPECT_EQ(taken.Taken, 1);
+
+    TAppointment ours = base;
+    ours.Reminders = {dayBefore};
+    TAgendaContent changed;
+    Put(changed, ours, false);
+    const TAgendaMerge conflict = MergeAgendas(changed, seen, theirsContent);
+    ASSERT_EQ(conflict.Content.Appointments.size(), 2);
+    EXPECT_EQ(conflict.Content.Appointments[0], theirs);
+    EXPECT_EQ(conflict.Content.Appointments[1].Caption, QStringLiteral("Réunion (conflit)"));
+    EXPECT_EQ(conflict.Content.Appointments[1].Reminders, QList<TReminder>{dayBefore});
+}
+
 // The series deleted here while one of its occurrences changed there: that occurrence is kept as an
 // appointment of its own, not as an occurrence of a series that is gone.
 TEST(AgendaMerge, AnOccurrenceWhoseSeriesIsGoneStandsAlone)

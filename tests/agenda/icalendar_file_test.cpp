@@ -50,6 +50,9 @@ std::string Describe(const TAppointment& item)
     for (const QDateTime& exception : item.Exceptions)
         text += ' ' + TimeText(exception);
     text += " | of " + TimeText(item.RecurrenceId);
+    for (const TReminder& reminder : item.Reminders)
+        text += " | reminder " + std::to_string(int(reminder.Trigger)) + ' ' + std::to_string(reminder.OffsetSeconds) +
+                ' ' + TimeText(reminder.Moment) + ' ' + reminder.Source.toStdString();
     return text;
 }
 
@@ -305,6 +308,11 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
                             "RRULE:FREQ=WEEKLY;UNTIL=20260629T153000Z;BYDAY=MO,WE");
     piano.Exceptions = {At(2026, 2, 23, 17, 30)};
     piano.LabelColor = Label(2); // the reminder before the colour
+    piano.Reminders = {
+        {TTrigger::FromStart,
+         -15 * 60,
+         {},
+         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DURATION:-PT15M\r\nDESCRIPTION:Rappel\r\nEND:VALARM\r\n"}};
     piano.LastModified = QDateTime(QDate(2026, 1, 1), QTime(12, 0), QTimeZone::utc());
 
     const QTimeZone berlin("Europe/Berlin");
@@ -329,6 +337,8 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
     TAppointment video = Appointment("visio@exemple.org", At(2026, 12, 14, 10, 0), 60);
     video.Caption = "Visio";
     video.LabelColor = Label(4); // an alarm at 08:00 UTC, one hour before
+    video.Reminders = {{TTrigger::At, 0, At(2026, 12, 14, 9, 0),
+                        "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20261214T080000Z\r\nEND:VALARM\r\n"}};
 
     ExpectSame(read, {piano, budget, holidays, birthday, azores, video});
 }

@@ -82,6 +82,25 @@ TEST_F(SeriesEdits, ChangingAnOccurrenceAloneLeavesTheSeries)
     EXPECT_EQ(Series().Recurrence, before.Recurrence);
 }
 
+// "Cette occurrence" copies the series' reminders; a label chosen for it alone leaves the series'.
+TEST_F(SeriesEdits, AnOccurrenceChangedAloneCarriesTheReminders)
+{
+    const QList<TReminder> reminders{
+        {TTrigger::FromStart, -86400, {}, "BEGIN:VALARM\r\nTRIGGER:-P1D\r\nEND:VALARM\r\n"},
+        {TTrigger::FromEnd, 0, {}, "BEGIN:VALARM\r\nTRIGGER;RELATED=END:PT0S\r\nEND:VALARM\r\n"}};
+    ChangeSeries(storage, QStringLiteral("series@velmo"), [&](TAppointment& item) { item.Reminders = reminders; });
+    EXPECT_EQ(OccurrenceAlone(First()).Reminders, reminders);
+
+    ChangeOccurrence(storage, First(), [](TAppointment& item) { item.Caption = QStringLiteral("Cours annulé"); });
+    const TAppointment* changed = storage.Find(QStringLiteral("series@velmo"), At(12, 14, 10));
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Reminders, reminders);
+
+    ChangeOccurrence(storage, First(), [](TAppointment& item) { item.Reminders.clear(); });
+    EXPECT_TRUE(storage.Find(QStringLiteral("series@velmo"), At(12, 14, 10))->Reminders.isEmpty());
+    EXPECT_EQ(Series().Reminders, reminders);
+}
+
 TEST_F(SeriesEdits, ShiftingASeriesMovesItsDaysExceptionsAndChangedOccurrences)
 {
     ShiftSeries(storage, QStringLiteral("series@velmo"), 1, 30 * 60);

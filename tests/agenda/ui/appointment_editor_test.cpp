@@ -344,6 +344,51 @@ TEST_F(AppointmentEditorTest, TheAlarmListHasTheElevenLabelsAndGivesTheirColours
     }
 }
 
+// Reminders of another calendar: in words at the end of the list, kept until a label is chosen,
+// which replaces them; one at a label's moment is that label.
+TEST_F(AppointmentEditorTest, RemindersNoLabelGivesAreSaidUntilALabelReplacesThem)
+{
+    TAppointment appointment = Stored();
+    appointment.LabelColor = AlarmLabels()[6].Color;
+    appointment.Reminders = {{TTrigger::FromStart, -9 * 86400, {}, "BEGIN:VALARM\r\nTRIGGER:-P9D\r\nEND:VALARM\r\n"},
+                             {TTrigger::FromEnd, 0, {}, "BEGIN:VALARM\r\nTRIGGER;RELATED=END:PT0S\r\nEND:VALARM\r\n"}};
+    const QString custom = QStringLiteral("Personnalisé : 1 semaine et 2 jours avant ; à la fin");
+
+    const TEditResult kept = Run(appointment, false, [&](TAppointmentEditor& editor) {
+        EXPECT_EQ(editor.Label->count(), AlarmLabels().size() + 1);
+        EXPECT_EQ(editor.Label->currentText(), custom);
+        EXPECT_EQ(editor.Label->currentIndex(), AlarmLabels().size());
+        QTest::keyClicks(editor.Subject, QStringLiteral(" (suite)"));
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(kept.Outcome, TEditOutcome::Saved);
+    EXPECT_EQ(kept.Appointment.Caption, QStringLiteral("Dentiste (suite)"));
+    EXPECT_EQ(kept.Appointment.Reminders, appointment.Reminders);
+    EXPECT_EQ(kept.Appointment.LabelColor, appointment.LabelColor);
+
+    const TEditResult replaced = Run(appointment, false, [](TAppointmentEditor& editor) {
+        editor.Label->setCurrentIndex(4);
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(replaced.Outcome, TEditOutcome::Saved);
+    EXPECT_TRUE(replaced.Appointment.Reminders.isEmpty());
+    EXPECT_EQ(replaced.Appointment.LabelColor, AlarmLabels()[4].Color);
+
+    TAppointmentEditor back(appointment, Paris, false);
+    back.Label->setCurrentIndex(4);
+    back.Label->setCurrentIndex(AlarmLabels().size());
+    EXPECT_EQ(back.Appointment(), appointment);
+
+    appointment.Reminders = {{TTrigger::FromStart, -3600, {}, "BEGIN:VALARM\r\nTRIGGER:-PT1H\r\nEND:VALARM\r\n"}};
+    TAppointmentEditor one(appointment, Paris, false);
+    EXPECT_EQ(one.Label->count(), AlarmLabels().size());
+    EXPECT_EQ(one.Label->currentText(), QStringLiteral("1 h avant"));
+    EXPECT_EQ(one.Appointment(), appointment);
+    one.Label->setCurrentIndex(2);
+    EXPECT_TRUE(one.Appointment().Reminders.isEmpty());
+    EXPECT_EQ(one.Appointment().LabelColor, AlarmLabels()[2].Color);
+}
+
 TEST(QuarterTimeEdit, ArrowsGoFromQuarterToQuarterAndAnyMinuteCanBeTyped)
 {
     TAppointmentEditor editor(Stored(), Paris, false);

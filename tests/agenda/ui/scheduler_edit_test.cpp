@@ -174,5 +174,33 @@ TEST_F(SchedulerTest, TheMenuSetsTheAlarmLabelAndTheAvailability)
     EXPECT_EQ(storage.Find(series, FirstOccurrence)->LabelColor, AlarmLabels()[4].Color);
 }
 
+// Reminders that no label gives are a ticked entry of their own, which changes nothing when chosen;
+// a label chosen replaces them.
+TEST_F(SchedulerTest, TheMenuSaysTheRemindersAndALabelReplacesThem)
+{
+    TAppointment item;
+    item.Caption = QStringLiteral("Concert");
+    item.Start = At(2026, 12, 14, 10);
+    item.End = At(2026, 12, 14, 11);
+    item.LabelColor = AlarmLabels()[6].Color;
+    item.Reminders = {{TTrigger::FromStart, -7 * 86400, {}, "BEGIN:VALARM\r\nTRIGGER:-P1W\r\nEND:VALARM\r\n"},
+                      {TTrigger::At, 0, QDateTime(QDate(2027, 3, 12), QTime(8, 0), QTimeZone::utc()), {}}};
+    const QString uid = storage.Add(item);
+    const int sequence = storage.Find(uid)->Sequence;
+    const QString custom = QStringLiteral("Personnalisé : 1 semaine avant ; le 12 mars 2027 à 09:00");
+
+    EXPECT_EQ(ChooseInMenu(Slot(0, 600), {QStringLiteral("&Alarme"), custom}), QStringList{custom});
+    EXPECT_EQ(storage.Find(uid)->Reminders, item.Reminders);
+    EXPECT_EQ(storage.Find(uid)->Sequence, sequence);
+
+    EXPECT_EQ(ChooseInMenu(Slot(0, 600), {QStringLiteral("&Alarme"), QStringLiteral("1 h avant")}),
+              QStringList{custom});
+    EXPECT_TRUE(storage.Find(uid)->Reminders.isEmpty());
+    EXPECT_EQ(storage.Find(uid)->LabelColor, AlarmLabels()[4].Color);
+    EXPECT_EQ(ChooseInMenu(Slot(0, 600), {QStringLiteral("&Alarme"), QStringLiteral("à midi")}),
+              QStringList{QStringLiteral("1 h avant")});
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 } // namespace
 } // namespace velmo
