@@ -55,7 +55,8 @@ std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
 }
 
 // Whether libical's reading of an event holds nothing to carry: every property one the writer
-// writes, read without error, a text one without parameters; no component but alarms. Most events
+// writes, read without error, a text one without parameters, and no DURATION; no component but
+// alarms. Most events
 // are so, and this spares them a second reading of their lines.
 bool NothingToCarry(icalcomponent* parsed)
 {
@@ -72,7 +73,6 @@ bool NothingToCarry(icalcomponent* parsed)
         case ICAL_DTSTAMP_PROPERTY:
         case ICAL_DTSTART_PROPERTY:
         case ICAL_DTEND_PROPERTY:
-        case ICAL_DURATION_PROPERTY:
         case ICAL_RRULE_PROPERTY:
         case ICAL_RDATE_PROPERTY:
         case ICAL_EXRULE_PROPERTY:
@@ -95,6 +95,32 @@ bool NothingToCarry(icalcomponent* parsed)
          inner = icalcomponent_get_next_component(parsed, ICAL_ANY_COMPONENT))
         if (icalcomponent_isa(inner) != ICAL_VALARM_COMPONENT)
             return false;
+    return true;
+}
+
+// Whether the event's DTEND is where its DTSTART and that DURATION line end, on the clocks of the
+// start (the writer gives an end from the fields; a file of another program gave a length): its
+// DTEND is then taken out for the line. A DURATION the event holds itself stays as written.
+bool TakesThePlaceOfTheEnd(icalcomponent* event, QByteArrayView durationLine)
+{
+    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
+    const TICalComponent calendar = ParseICalendar("BEGIN:VCALENDAR\r\n" + durationLine.toByteArray() + "\r\nEND:VCALENDAR\r\n");
+    icalproperty* length = calendar ? icalcomponent_get_first_property(calendar.get(), ICAL_DURATION_PROPERTY) : nullptr;
+    if (!start || !end || !length || icalcomponent_count_errors(calendar.get()) > 0)
+        return false;
+    const auto tzid = [](icalproperty* property) {
+        icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+        return parameter ? QByteArray(icalparameter_get_tzid(parameter)) : QByteArray();
+    };
+    const icaltimetype from = icalproperty_get_dtstart(start);
+    const icaltimetype to = icalproperty_get_dtend(end);
+    if (tzid(start) != tzid(end) || from.is_date != to.is_date || icaltime_is_utc(from) != icaltime_is_utc(to))
+        return false;
+    if (icaltime_compare(icaltime_add(from, icalproperty_get_duration(length)), to) != 0)
+        return false;
+    icalcomponent_remove_property(event, end);
+    icalproperty_free(end);
     return true;
 }
 
@@ -121,6 +147,7 @@ QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
         if (line.Name == BasePropertyName)
             continue;
         const bool keep = !IsWrittenEventProperty(line.Name) || (IsWrittenText(line.Name) && HasParameters(line.Unfolded)) ||
+                          line.Name == "DURATION" ||
                           (someUnread && !IsRecurrenceLine(line.Name) && !ICalReadsProperty(line.Unfolded));
         if (keep)
             carried.append(WithCrLf(line.Bytes));
@@ -139,6 +166,11 @@ QByteArray CarryOn(icalcomponent* event, const QList<QByteArray>& carried)
         if (!content.Next())
             continue;
         const QByteArray name = ContentLineName(content.Unfolded());
+        if (name == "DURATION") {
+            if (TakesThePlaceOfTheEnd(event, content.Unfolded()))
+                lines += line;
+            continue;
+        }
         icalproperty* written = nullptr;
         for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property && !written;
              property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))

@@ -197,6 +197,25 @@ TEST(ICalendarKept, ATextChangedLosesTheParametersOfItsOldValue)
     EXPECT_TRUE(written.contains("ORGANIZER;CN=Anne"));
 }
 
+TEST(ICalendarKept, ALengthStaysALengthWhileItIsTheSame)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:d\r\nDTSTART;TZID=Europe/Paris:20240105T090000\r\n"
+                             "DURATION:PT1H30M\r\nSUMMARY:Cours\r\nEND:VEVENT\r\n";
+    const auto written = [&](int endMinutes) {
+        TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
+        content.Texts[AppointmentKey(content.Appointments[0])].Source.clear();
+        content.Appointments[0].Caption = QStringLiteral("Cours changé");
+        content.Appointments[0].End = content.Appointments[0].Start.addSecs(endMinutes * 60);
+        return WriteICalendarContent(content).Text;
+    };
+    const QByteArray same = written(90);
+    EXPECT_TRUE(same.contains("\r\nDURATION:PT1H30M\r\n")) << same.toStdString();
+    EXPECT_FALSE(same.contains("DTEND"));
+    const QByteArray longer = written(120);
+    EXPECT_TRUE(longer.contains("\r\nDTEND;TZID=Europe/Paris:20240105T110000\r\n")) << longer.toStdString();
+    EXPECT_FALSE(longer.contains("DURATION"));
+}
+
 TEST(ICalendarKept, APropertyTooLargeToReadIsCarriedWholeAndNamed)
 {
     const QByteArray notes = "DESCRIPTION:" + QByteArray(8 << 20, 'a') + "\r\n";
