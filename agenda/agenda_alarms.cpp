@@ -2,6 +2,7 @@
 #include "agenda/agenda_alarms.h"
 
 #include "agenda/alarm_labels.h"
+#include "agenda/shown_times.h"
 
 #include <QLocale>
 #include <QTime>
@@ -38,14 +39,16 @@ QList<TDueAlarm> TAgendaAlarms::Check(const QDateTime& now, qint64 maxCatchUpSec
     const QDateTime to = std::max(minute.addSecs(LongestLeadSeconds + 60), minute.date().addDays(1).startOfDay(storage_.Zone()));
     QList<TDueAlarm> due;
     for (const TOccurrence& occurrence : storage_.Occurrences(from, to)) {
-        const std::optional<QDateTime> moment = AlarmTime(occurrence.Item);
+        // On the user's clocks: "à 8 h" is 08:00 of the day the agenda shows it on.
+        const TAppointment shown = ShownIn(occurrence.Item, storage_.Zone());
+        const std::optional<QDateTime> moment = AlarmTime(shown);
         if (!moment || *moment <= after || *moment > minute)
             continue;
         const QString key = RungKey(occurrence, *moment);
         if (rung_.contains(key))
             continue;
         rung_.insert(key, *moment);
-        due.append(TDueAlarm{occurrence.Item, occurrence.RecurrenceId, *moment});
+        due.append(TDueAlarm{shown, occurrence.RecurrenceId, *moment});
     }
     std::stable_sort(due.begin(), due.end(), [](const TDueAlarm& a, const TDueAlarm& b) { return a.Moment < b.Moment; });
 
