@@ -3,6 +3,7 @@
 
 #include "agenda/alarm_moments.h"
 #include "agenda/occurrence_edits.h"
+#include "agenda/shown_times.h"
 
 #include <QLocale>
 #include <QSet>
@@ -80,15 +81,17 @@ QList<TDueAlarm> TAgendaAlarms::Check(const QDateTime& now, qint64 maxCatchUpSec
 
     QList<TDueAlarm> due;
     const auto ring = [&](const TOccurrence& occurrence, bool atInstantsOnly) {
-        for (const TAlarmMoment& alarm : AlarmMoments(occurrence.Item)) {
+        // On the user's clocks: "à 8 h" is 08:00 of the day the agenda shows it on.
+        const TAppointment shown = ShownIn(occurrence.Item, storage_.Zone());
+        for (const TAlarmMoment& alarm : AlarmMoments(shown)) {
             if (alarm.Moment <= after || alarm.Moment > minute ||
-                (atInstantsOnly && !IsAtInstant(occurrence.Item, alarm)))
+                (atInstantsOnly && !IsAtInstant(shown, alarm)))
                 continue;
             const QString key = RungKey(occurrence, alarm);
             if (rung_.contains(key))
                 continue;
             rung_.insert(key, alarm.Moment);
-            due.append(TDueAlarm{occurrence.Item, occurrence.RecurrenceId, alarm.Moment});
+            due.append(TDueAlarm{shown, occurrence.RecurrenceId, alarm.Moment});
         }
     };
     for (const TSpan& span : SpansToLookAt(storage_, after, minute))

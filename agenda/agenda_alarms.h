@@ -14,7 +14,7 @@
 namespace velmo {
 
 struct TDueAlarm {
-    TAppointment Occurrence; // the occurrence's fields, its own start and end
+    TAppointment Occurrence; // the occurrence's fields, its own start and end in the agenda's zone
     QDateTime RecurrenceId;  // original start in its series, invalid for a single appointment
     QDateTime Moment;        // when it rings
 };

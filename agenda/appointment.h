@@ -1,8 +1,9 @@
 #pragma once
 // An appointment of the agenda, as the storage keeps it and the views, the editor, the alarms and
 // the exports read it. Times are wall-clock times: each QDateTime carries its time zone (the
-// agenda's own zone for what the user enters; an imported appointment may keep another one), so
-// that a weekly 10:00 stays 10:00 across the change of summer time.
+// agenda's own zone for what the user enters; one read from a file keeps the file's: UTC, or the
+// zone its TZID stands for), so that a weekly 10:00 stays 10:00 across the change of summer time
+// of its zone. The agenda shows them all in its own zone (shown_times.h).
 #include "agenda/reminder.h"
 
 #include <QByteArray>
@@ -49,6 +50,9 @@ struct TAppointment {
     QDateTime Start;
     QDateTime End; // after Start, or equal to it; an all-day appointment ends at 00:00 of the day after
     bool AllDay = false;
+    // Times that belong to no zone (a file's times without TZID and not in UTC): they are the
+    // agenda's zone's wall-clock times, whatever that zone, and are written without a zone.
+    bool Floating = false;
     // The alarm choice, kept as its colour (alarm_labels.h); none is "Aucune alarme".
     std::optional<TRgb> LabelColor;
     // The reminders the file gave (its VALARMs), which ring in place of the label's alarm; empty

@@ -2,7 +2,8 @@
 // The agenda in iCalendar form (RFC 5545), written and read with libical. The same text is the
 // storage file "scheduler.dat" and what "Export iCalendar" writes: every field, the recurrence
 // (RRULE, the file's own line when the fields do not express it: kept_rule.h; EXDATE, overridden
-// occurrences by RECURRENCE-ID), every instant of the years 1 to 9999, the availability
+// occurrences by RECURRENCE-ID), every instant of the years 1 to 9999 (with its zone, in UTC or
+// floating, as it was read), the availability
 // (X-MICROSOFT-CDO-BUSYSTATUS and TRANSP), the alarm choice (its exact colour in our own
 // property, the nearest COLOR name, and a VALARM so that other calendars ring too) or, in place of
 // that VALARM, the reminders as the file gave them (icalendar_reminders.h), the revision
@@ -33,13 +34,14 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
 
 // The agenda of a calendar text, read in parts: the text may hold several VCALENDARs, CR LF or LF
 // line ends and a BOM. Each VEVENT is read alone, with the VTIMEZONEs of its calendar; its exact
-// bytes become its text's source. Times with a TZID keep that zone (a TZID that names no zone Qt
-// knows, not even as a Windows zone name, is read with the UTC offsets of the file's VTIMEZONE,
-// into `zone`); UTC times and floating times are read in `zone`; dates are all-day appointments.
-// Each VALARM is a reminder, but the one our label writes, which is that label again. The colour is
-// our own colour property, else the label nearest to the reminder that rings first, else to the
-// COLOR. An event without a UID, or whose UID another event of the text has, is named anew
-// (the same name at each reading) and has no source.
+// bytes become its text's source. Times stay as the file writes them: with a TZID, in the zone of
+// Qt's that agrees with the file's VTIMEZONE for it (else, without a VTIMEZONE, the zone Qt knows
+// by that id or Windows zone name; a VTIMEZONE that no zone agrees with gives its instants in
+// UTC); UTC times in UTC; floating times in `zone` as Floating appointments; dates are all-day
+// appointments in `zone`. Each VALARM is a reminder, but the one our label writes, which is that
+// label again. The colour is our own colour property, else the label nearest to the reminder that
+// rings first, else to the COLOR. An event without a UID, or whose UID another event of the
+// text has, is named anew (the same name at each reading) and has no source.
 // Kept as their bytes, not read: the events without a readable start, those with an instant that
 // no file can hold once read (past the year 9999 in UTC and in its zone), those libical cannot
 // parse, unterminated or nested too deeply, a second override of the same occurrence (each with

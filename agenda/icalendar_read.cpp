@@ -136,6 +136,7 @@ std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ru
     item.Location = Text(event, ICAL_LOCATION_PROPERTY);
     item.Message = Text(event, ICAL_DESCRIPTION_PROPERTY);
     item.AllDay = start.IsDate;
+    item.Floating = start.Floating;
     item.Start = start.Time;
     item.End = std::max(EndOf(event, item, times), item.Start);
     item.State = StateOf(event);

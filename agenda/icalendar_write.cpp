@@ -65,18 +65,19 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         AddText(event, icalproperty_new_location, item.Location);
     if (!item.Message.isEmpty())
         AddText(event, icalproperty_new_description, item.Message);
-    add(zones.Property(ICAL_DTSTART_PROPERTY, item.Start, item.AllDay));
+    add(zones.Property(ICAL_DTSTART_PROPERTY, item.Start, item.AllDay, item.Floating));
     if (EndWritable(item))
-        add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay));
+        add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay, item.Floating));
     else
         add(icalproperty_new_duration(LengthOf(item)));
     // A rule kept as the file gave it is written as its line (WithOwnLines).
     if (item.IsRecurring() && item.Recurrence.KeptRule.isEmpty())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
-        add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
+        add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay,
+                           item.Floating));
     if (item.IsOverride())
-        add(zones.Property(ICAL_RECURRENCEID_PROPERTY, item.RecurrenceId, seriesAllDay));
+        add(zones.Property(ICAL_RECURRENCEID_PROPERTY, item.RecurrenceId, seriesAllDay, item.Floating));
     if (item.Sequence > 0)
         add(icalproperty_new_sequence(item.Sequence));
     if (item.LastModified.isValid())

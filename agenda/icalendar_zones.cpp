@@ -1,6 +1,7 @@
 // Times in iCalendar form: their zones written as VTIMEZONEs, and read back.
 #include "agenda/icalendar_zones.h"
 
+#include "agenda/agenda_clock.h"
 #include "agenda/ical_component.h"
 
 #include <algorithm>
@@ -42,6 +43,35 @@ icaltimezone* WrittenZone(const QByteArray& id)
     return zone && icaltimezone_get_component(zone) ? zone : nullptr;
 }
 
+// The expandable VTIMEZONE of the calendar for that TZID, or nullptr.
+icaltimezone* FileZone(icalcomponent* calendar, const QByteArray& tzid)
+{
+    icaltimezone* file = icalcomponent_get_timezone(calendar, tzid.constData());
+    icalcomponent* vtimezone = file ? icaltimezone_get_component(file) : nullptr;
+    return vtimezone && IsExpandableTimeZone(vtimezone) ? file : nullptr;
+}
+
+// The zone of Qt's of that id, or of that Windows zone name: invalid for neither.
+QTimeZone NamedZone(const QByteArray& tzid)
+{
+    const QTimeZone zone(tzid);
+    if (zone.isValid())
+        return zone;
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid);
+    return iana.isEmpty() ? QTimeZone() : QTimeZone(iana);
+}
+
+// The years that matter for a zone first found on `date`: from the year before the earlier of that
+// date and today to ten years after the later, over which a series that begins there and the
+// months the user looks at lie; a date far from today counts as half a century away.
+TZoneYears YearsAround(const QDate& date)
+{
+    constexpr int FarthestYears = 50;
+    const int today = AgendaToday().year();
+    const int year = std::clamp(date.year(), today - FarthestYears, today + FarthestYears);
+    return {std::min(year, today) - 1, std::max(year, today) + 10};
+}
+
 } // namespace
 
 QDate DateOf(const icaltimetype& time)
@@ -69,12 +99,14 @@ bool IsWritableTime(const QDateTime& time)
            (IsFileYear(time.date().year()) && WrittenZone(time.timeZone().id()));
 }
 
-icalproperty* TICalZoneWriter::Property(icalproperty_kind kind, const QDateTime& time, bool date)
+icalproperty* TICalZoneWriter::Property(icalproperty_kind kind, const QDateTime& time, bool date, bool floating)
 {
     if (date)
         return NewTimeProperty(kind, ICalDate(time.date()));
     if (!IsFileYear(time.date().year()))
         return NewTimeProperty(kind, UtcICalTime(time));
+    if (floating)
+        return NewTimeProperty(kind, FloatingICalTime(time.date(), time.time()));
     const QByteArray id = time.timeZone().id();
     auto [use, added] = uses_.try_emplace(id, TUse{nullptr, time});
     if (added) {
@@ -152,39 +184,38 @@ TICalTimeReader::TMoment TICalTimeReader::At(const icaltimetype& time, const QBy
     if (time.is_date)
         return {QDateTime(date, clock, zone_), true};
     if (icaltime_is_utc(time))
-        return {QDateTime(date, clock, QTimeZone::utc()).toTimeZone(zone_), false};
+        return {QDateTime(date, clock, QTimeZone::utc()), false};
     if (tzid.isEmpty())
-        return {QDateTime(date, clock, zone_), false};
-    const TSource& source = SourceOf(tzid);
+        return {QDateTime(date, clock, zone_), false, true};
+    const TSource& source = SourceOf(tzid, date);
     if (source.Qt.isValid())
         return {QDateTime(date, clock, source.Qt), false};
     if (!source.File)
         return {QDateTime(date, clock, zone_), false};
+    // No zone of Qt's keeps these rules: the instant is libical's, in UTC. The user's zone would
+    // lend a series its own changes of summer time, which the file's zone does not share; UTC
+    // claims none, and is the form the writer gives such a time back in.
     icaltimetype utc = time;
     utc.zone = nullptr;
     icaltimezone_convert_time(&utc, source.File, icaltimezone_get_utc_timezone());
     const QDate utcDate = DateOf(utc);
     if (!utcDate.isValid())
         return {};
-    return {QDateTime(utcDate, TimeOfDay(utc), QTimeZone::utc()).toTimeZone(zone_), false};
+    return {QDateTime(utcDate, TimeOfDay(utc), QTimeZone::utc()), false};
 }
 
-const TICalTimeReader::TSource& TICalTimeReader::SourceOf(const QByteArray& tzid)
+const TICalTimeReader::TSource& TICalTimeReader::SourceOf(const QByteArray& tzid, const QDate& date)
 {
     if (auto known = sources_.find(tzid); known != sources_.end())
         return known->second;
     TSource source;
-    source.Qt = QTimeZone(tzid);
-    if (!source.Qt.isValid()) {
-        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid);
-        if (!iana.isEmpty())
-            source.Qt = QTimeZone(iana);
-    }
-    if (!source.Qt.isValid()) {
-        icaltimezone* file = icalcomponent_get_timezone(calendar_, tzid.constData());
-        icalcomponent* vtimezone = file ? icaltimezone_get_component(file) : nullptr;
-        if (vtimezone && IsExpandableTimeZone(vtimezone))
+    // The file's own rules first: a name Qt accepts may stand for other rules ("Eastern" is UTC).
+    if (icaltimezone* file = FileZone(calendar_, tzid)) {
+        source.Qt = equivalents_.Of(file, tzid, YearsAround(date));
+        if (!source.Qt.isValid())
             source.File = file;
+    } else {
+        source.Qt = NamedZone(tzid);
     }
     return sources_.emplace(tzid, source).first->second;
 }

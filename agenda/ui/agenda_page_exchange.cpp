@@ -5,6 +5,7 @@
 #include "agenda/agenda_import.h"
 #include "agenda/agenda_notices.h"
 #include "agenda/export_report.h"
+#include "agenda/shown_times.h"
 #include "agenda/ui/scheduler.h"
 #include "common/background_work.h"
 #include "common/file_bytes.h"
@@ -74,13 +75,13 @@ void TAgendaPage::ExportList(int entry, const QString& title)
                                                {ceExportText, TExportKind::Text},
                                                {ceExportXml, TExportKind::Xml}};
     const TExportKind kind = kinds.value(entry);
-    // The appointments of the months the navigator shows.
+    // The appointments of the months the navigator shows, at the hours it shows them.
     const QDateTime from = Scheduler->NavigatorFirstDay().startOfDay(storage_.Zone());
     const QDateTime to = Scheduler->NavigatorLastDay().addDays(1).startOfDay(storage_.Zone());
     const QString path = ExportFileName(chosen, kind);
     TExportReport report;
     try {
-        report = ExportOccurrences(storage_.Occurrences(from, to), kind, path);
+        report = ExportOccurrences(ShownIn(storage_.Occurrences(from, to), storage_.Zone()), kind, path);
     } catch (const std::exception& error) {
         MsgBox(ErrorText(error), MB_OK | MB_ICONERROR);
         return;

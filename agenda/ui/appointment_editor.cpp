@@ -3,6 +3,7 @@
 
 #include "agenda/alarm_choice.h"
 #include "agenda/alarm_labels.h"
+#include "agenda/shown_times.h"
 #include "agenda/ui/editor_fields.h"
 #include "agenda/ui/recurrence_box.h"
 #include "common/ui/message_box.h"
@@ -144,7 +145,8 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
                appointment.AllDay && endsAtMidnightAfter ? end.date().addDays(-1) : end.date(), start.time(),
                end.time()});
     opened_ = ShownTimes();
-    Periodicity->SetRecurrence(appointment.Recurrence, start.date());
+    // A series repeats on the days of its own zone.
+    Periodicity->SetRecurrence(appointment.Recurrence, appointment.Start.date());
     Periodicity->setVisible(!occurrenceOnly);
 
     connect(AllDay, &QCheckBox::toggled, this, [this] { AllDayClick(); });
@@ -171,7 +173,7 @@ TAppointment TAppointmentEditor::Appointment() const
     if (chosen != ShownAlarmEntry(original_) && chosen < AlarmLabels().size())
         SetAlarmLabel(edited, AlarmLabels()[chosen].Color);
     if (!occurrenceOnly_)
-        edited.Recurrence = Periodicity->Recurrence(StartDate->date());
+        edited.Recurrence = Periodicity->Recurrence(edited.Start.date());
     return edited;
 }
 
@@ -202,10 +204,12 @@ void TAppointmentEditor::OkClick()
     }
     const TEditedTimes times = EditedTimes();
     if (times.Start.Moved)
-        MsgBox(GapMessage(StartDate->date(), StartTime->time(), times.Start.Time, QStringLiteral("commence")),
+        MsgBox(GapMessage(StartDate->date(), StartTime->time(), times.Start.Time.toTimeZone(zone_),
+                          QStringLiteral("commence")),
                MB_OK | MB_ICONINFORMATION);
     if (times.End.Moved)
-        MsgBox(GapMessage(EndDate->date(), EndTime->time(), times.End.Time, QStringLiteral("se termine")),
+        MsgBox(GapMessage(EndDate->date(), EndTime->time(), times.End.Time.toTimeZone(zone_),
+                          QStringLiteral("se termine")),
                MB_OK | MB_ICONINFORMATION);
     accept();
 }
@@ -246,8 +250,14 @@ TAppointmentEditor::TEditedTimes TAppointmentEditor::EditedTimes() const
         return {ExistingLocalTime(shown.StartDate, Midnight, zone_),
                 ExistingLocalTime(shown.EndDate.addDays(1), Midnight, zone_)};
     const auto minute = [](const QTime& time) { return QTime(time.hour(), time.minute()); };
-    return {ExistingLocalTime(shown.StartDate, minute(shown.StartTime), zone_),
-            ExistingLocalTime(shown.EndDate, minute(shown.EndTime), zone_)};
+    TEditedTimes times{ExistingLocalTime(shown.StartDate, minute(shown.StartTime), zone_),
+                       ExistingLocalTime(shown.EndDate, minute(shown.EndTime), zone_)};
+    // Typed on the agenda's clocks, kept in the appointment's own zone, where its series repeats.
+    if (!original_.AllDay) {
+        times.Start.Time = InZoneOf(times.Start.Time, original_.Start);
+        times.End.Time = InZoneOf(times.End.Time, original_.End);
+    }
+    return times;
 }
 
 QString TAppointmentEditor::Refusal(const TAppointment& edited) const
@@ -255,7 +265,7 @@ QString TAppointmentEditor::Refusal(const TAppointment& edited) const
     if (edited.AllDay ? edited.End <= edited.Start : edited.End < edited.Start)
         return QStringLiteral("La fin est avant le début.");
     const TRecurrence& recurrence = edited.Recurrence;
-    if (!occurrenceOnly_ && recurrence.End == TRecurrenceEnd::OnDate && recurrence.Until < StartDate->date())
+    if (!occurrenceOnly_ && recurrence.End == TRecurrenceEnd::OnDate && recurrence.Until < edited.Start.date())
         return QStringLiteral("La date « Jusqu'au » de la périodicité est avant le début.");
     return {};
 }

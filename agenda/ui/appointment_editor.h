@@ -83,8 +83,9 @@ private:
     };
     TShownTimes ShownTimes() const;
     void ShowTimes(const TShownTimes& times);
-    // The start and the end the fields give in the zone, moved out of its gaps; while the fields
-    // show the appointment's own times, they are kept as they were, in their own zone.
+    // The start and the end the fields give in the zone, moved out of its gaps, then put in the
+    // appointment's own zones (a timed appointment's: the agenda's zone only shows them); while
+    // the fields show the appointment's own times, they are kept as they were.
     TEditedTimes EditedTimes() const;
     // The French sentence that refuses the fields, or an empty one.
     QString Refusal(const TAppointment& edited) const;

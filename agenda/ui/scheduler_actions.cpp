@@ -4,6 +4,7 @@
 
 #include "agenda/alarm_choice.h"
 #include "agenda/occurrence_edits.h"
+#include "agenda/shown_times.h"
 #include "agenda/ui/appointment_editor.h"
 #include "agenda/ui/scheduler_menu.h"
 #include "agenda/ui/scheduler_view.h"
@@ -85,8 +86,8 @@ void TScheduler::MoveOccurrence(const TOccurrence& occurrence, const QDateTime& 
         return;
     case TOccurrenceChoice::Occurrence:
         ChangeOccurrence(storage_, occurrence, [&](TAppointment& item) {
-            item.Start = start;
-            item.End = end;
+            item.Start = InZoneOf(start, item.Start);
+            item.End = InZoneOf(end, item.End);
         });
         break;
     case TOccurrenceChoice::Series:
@@ -101,7 +102,7 @@ void TScheduler::ResizeOccurrence(const TOccurrence& occurrence, const QDateTime
     case TOccurrenceChoice::Cancel:
         return;
     case TOccurrenceChoice::Occurrence:
-        ChangeOccurrence(storage_, occurrence, [&](TAppointment& item) { item.End = end; });
+        ChangeOccurrence(storage_, occurrence, [&](TAppointment& item) { item.End = InZoneOf(end, item.End); });
         break;
     case TOccurrenceChoice::Series:
         ResizeSeries(storage_, occurrence, end);

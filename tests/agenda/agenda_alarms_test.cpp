@@ -71,6 +71,35 @@ TEST_F(AgendaAlarms, EachAppointmentRingsInItsMinuteOnly)
     }
 }
 
+TEST_F(AgendaAlarms, AnAppointmentOfAnotherZoneRingsOnTheAgendasClocks)
+{
+    struct Case {
+        const char* Label;
+        QDateTime Start;
+        QDateTime Rings; // in Paris
+        const char* Caption;
+    } cases[] = {
+        // 09:00 UTC is 10:00 in Paris: "à 8 h" is 08:00 there, not 08:00 UTC.
+        {"à 8 h", QDateTime(QDate(2026, 12, 14), QTime(9, 0), QTimeZone::utc()), At(14, 8, 0),
+         "Alarme - Le 14 déc. à 10 h 00"},
+        // Tuesday 09:30 in Sydney is still Monday 23:30 in Paris, the day "à 20 h" rings on.
+        {"à 20 h", QDateTime(QDate(2026, 12, 15), QTime(9, 30), QTimeZone("Australia/Sydney")), At(14, 20, 0),
+         "Alarme - Le 14 déc. à 23 h 30"},
+        {"30 min avant", QDateTime(QDate(2026, 12, 14), QTime(10, 0), QTimeZone("America/New_York")), At(14, 15, 30),
+         "Alarme - Le 14 déc. à 16 h 00"},
+    };
+    for (const Case& c : cases) {
+        TAgendaStorage storage(Paris);
+        storage.Add(Appointment(QStringLiteral("rdv"), c.Start, c.Label));
+        TAgendaAlarms alarms(storage);
+        EXPECT_TRUE(alarms.Check(c.Rings.addSecs(-60)).isEmpty()) << c.Caption;
+        const QList<TDueAlarm> due = alarms.Check(c.Rings);
+        ASSERT_EQ(due.size(), 1) << c.Caption;
+        EXPECT_EQ(due[0].Moment, c.Rings);
+        EXPECT_EQ(AlarmNotice(due[0], c.Rings).Caption, QString::fromUtf8(c.Caption));
+    }
+}
+
 TEST_F(AgendaAlarms, NoAlarmLabelNeverRings)
 {
     Storage.Add(Appointment(QStringLiteral("rdv"), At(14, 10, 0), "Aucune alarme"));

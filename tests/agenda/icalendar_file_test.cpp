@@ -290,7 +290,7 @@ TEST(ICalendarFile, AZoneLibicalDoesNotKnowIsWrittenInUtc)
 
     const TAppointment read = OnlyAppointment(text);
     EXPECT_EQ(read.Start, item.Start);
-    EXPECT_EQ(read.Start.timeZone().id(), "Europe/Paris");
+    EXPECT_EQ(read.Start.timeZone().id(), "UTC");
     EXPECT_EQ(read.End, item.End);
 }
 
@@ -329,15 +329,17 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
     birthday.Recurrence = Every(TRecurrenceKind::Yearly, 1);
     birthday.LabelColor = Label(10);
 
-    // 10:00 in a zone of the file's own, one hour behind UTC in winter and at UTC in summer.
-    TAppointment azores = Appointment("appel-acores@exemple.org", At(2026, 7, 15, 12, 0), 45);
+    // 10:00 in a zone of the file's own, one hour behind UTC in winter and at UTC in summer: the
+    // Azores' rules.
+    TAppointment azores =
+        Appointment("appel-acores@exemple.org", At(2026, 7, 15, 10, 0, QTimeZone("Atlantic/Azores")), 45);
     azores.Caption = "Appel aux Açores";
     azores.State = TAvailability::Tentative;
 
-    TAppointment video = Appointment("visio@exemple.org", At(2026, 12, 14, 10, 0), 60);
+    TAppointment video = Appointment("visio@exemple.org", At(2026, 12, 14, 9, 0, QTimeZone::utc()), 60);
     video.Caption = "Visio";
     video.LabelColor = Label(4); // an alarm at 08:00 UTC, one hour before
-    video.Reminders = {{TTrigger::At, 0, At(2026, 12, 14, 9, 0),
+    video.Reminders = {{TTrigger::At, 0, At(2026, 12, 14, 8, 0, QTimeZone::utc()),
                         "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER;VALUE=DATE-TIME:20261214T080000Z\r\nEND:VALARM\r\n"}};
 
     ExpectSame(read, {piano, budget, holidays, birthday, azores, video});
@@ -402,8 +404,10 @@ TEST(ICalendarFile, TimesAndRulesOfOtherPrograms)
         QDateTime end;
         TRecurrence rule;
     } cases[] = {
-        // UTC and floating times are the agenda's; a TZID that names no zone and no VTIMEZONE too.
-        {"DTSTART:20261214T090000Z\r\n", At(2026, 12, 14, 10, 0), At(2026, 12, 14, 10, 0), {}},
+        // UTC times stay in UTC; floating times are the agenda's; a TZID that names no zone and no
+        // VTIMEZONE too.
+        {"DTSTART:20261214T090000Z\r\n", At(2026, 12, 14, 9, 0, QTimeZone::utc()),
+         At(2026, 12, 14, 9, 0, QTimeZone::utc()), {}},
         {"DTSTART:20261214T090000\r\nDURATION:PT90M\r\n", At(2026, 12, 14, 9, 0), At(2026, 12, 14, 10, 30), {}},
         {"DTSTART;TZID=Nulle part:20261214T090000\r\n", At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0), {}},
         {"DTSTART;TZID=Asia/Tokyo:20261214T090000\r\nDTEND;TZID=Europe/Paris:20261214T020000\r\n",

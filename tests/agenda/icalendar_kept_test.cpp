@@ -22,6 +22,13 @@ const QByteArray Unreadable = "BEGIN:VEVENT\r\nUID:illisible@exemple.org\r\nDTST
                               "SUMMARY:Illisible\r\nEND:VEVENT\r\n";
 const QByteArray Task = "BEGIN:VTODO\r\nUID:tache@exemple.org\r\nSUMMARY:Pain\r\nEND:VTODO\r\n";
 const QByteArray Other = "BEGIN:X-AUTRE\r\nA:1\r\n long\r\nEND:X-AUTRE\r\n";
+// A file's own VTIMEZONE of Paris, with the rules of Paris: the zone of Qt's it stands for is
+// Europe/Paris, whose VTIMEZONE the writer writes itself.
+const QByteArray ParisZone = "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:DAYLIGHT\r\nDTSTART:19810329T020000\r\n"
+                             "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+                             "END:DAYLIGHT\r\nBEGIN:STANDARD\r\nDTSTART:19961027T030000\r\n"
+                             "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+                             "END:STANDARD\r\nEND:VTIMEZONE\r\n";
 
 QByteArray Calendar(const QByteArray& components)
 {
@@ -245,8 +252,7 @@ TEST(ICalendarKept, TheZonesOfTheEventsKeptStayOnceEach)
 {
     const QByteArray ownZone = "BEGIN:VTIMEZONE\r\nTZID:Zone du fichier\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
                                "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
-    const QByteArray paris = "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray& paris = ParisZone;
     const QByteArray kept = "BEGIN:VEVENT\r\nUID:k\r\nDTSTART;TZID=Zone du fichier:20260110T120000\r\nEND:VEVENT\r\n";
     const QByteArray changed = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;TZID=Europe/Paris:20260110T120000\r\nEND:VEVENT\r\n";
     TAgendaContent content = ReadICalendarContent(Calendar(ownZone + paris + ownZone + kept + changed), Paris);
@@ -269,8 +275,7 @@ TEST(ICalendarKept, TheZonesOfTheEventsKeptStayOnceEach)
 // VTIMEZONE, which replaces the file's, is then written whole, not cut to the appointments' years.
 TEST(ICalendarKept, AZoneTheKeptPartsNameIsWrittenWhole)
 {
-    const QByteArray paris = "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const QByteArray& paris = ParisZone;
     const QByteArray task = "BEGIN:VTODO\r\nUID:t\r\nDUE;TZID=Europe/Paris:20100110T120000\r\nEND:VTODO\r\n";
     const QByteArray changed = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;TZID=Europe/Paris:20260110T120000\r\nEND:VEVENT\r\n";
     TAgendaContent content = ReadICalendarContent(Calendar(paris + task + changed), Paris);

@@ -127,6 +127,30 @@ TEST_F(AgendaPageTest, AnExportSaysWhatItsFormCouldNotHoldOnceTheFileIsWritten)
     dialogs.WhileShown = nullptr;
 }
 
+// The agenda's zone is the system's: an appointment of New York and one of Sydney are listed at
+// the hours its clocks show, which cannot be both zones' own.
+TEST_F(AgendaPageTest, AListExportGivesTheHoursTheAgendaShows)
+{
+    TAgendaPage& tab = Open();
+    const QDate first = tab.Scheduler->NavigatorFirstDay();
+    const QDateTime newYork(first.addDays(1), QTime(9, 0), QTimeZone("America/New_York"));
+    const QDateTime sydney(first.addDays(3), QTime(9, 30), QTimeZone("Australia/Sydney"));
+    tab.Storage().Add(Appointment(QStringLiteral("À New York"), newYork));
+    tab.Storage().Add(Appointment(QStringLiteral("À Sydney"), sydney));
+    chosenFile = Folder() + QStringLiteral("agenda");
+    Choose(tab.ComboExport, 5);
+    const QString text = QString::fromLatin1(ReadFileBytes(Folder() + QStringLiteral("agenda.txt")));
+    const auto row = [](const char* label, const QDateTime& time) {
+        return QStringLiteral("\"%1\"\t\"%2\"\r\n")
+            .arg(QString::fromUtf8(label),
+                 time.toTimeZone(QTimeZone::systemTimeZone()).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    };
+    for (const QDateTime& start : {newYork, sydney}) {
+        EXPECT_TRUE(text.contains(row("Début", start))) << text.toStdString();
+        EXPECT_TRUE(text.contains(row("Fin", start.addSecs(3600)))) << text.toStdString();
+    }
+}
+
 TEST_F(AgendaPageTest, ACancelledOrFailedExport)
 {
     TAgendaPage& tab = Open();

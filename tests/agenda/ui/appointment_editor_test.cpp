@@ -288,7 +288,7 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
     EXPECT_EQ(kept.Appointment.Recurrence.KeptRule, longRule);
 }
 
-TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)
+TEST_F(AppointmentEditorTest, UntouchedAndTypedTimesKeepTheirOwnZone)
 {
     const QTimeZone newYork("America/New_York");
     TAppointment imported = Stored();
@@ -298,9 +298,36 @@ TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)
     EXPECT_EQ(editor.StartTime->time(), QTime(16, 0));
     editor.Subject->setText(QStringLiteral("Visioconférence"));
     EXPECT_EQ(editor.Appointment().Start.timeZone(), newYork);
+    // Typed on the agenda's clocks, the times stay in the appointment's own zone.
     editor.EndTime->setTime(QTime(17, 30));
     EXPECT_EQ(editor.Appointment().Start, At(2026, 12, 14, 16, 0));
-    EXPECT_EQ(editor.Appointment().Start.timeZone(), Paris);
+    EXPECT_EQ(editor.Appointment().Start.timeZone(), newYork);
+    EXPECT_EQ(editor.Appointment().End.timeZone(), newYork);
+    EXPECT_EQ(editor.Appointment().End.time(), QTime(11, 30));
+}
+
+// The stand-up at 09:30 on Tuesdays in Sydney, Monday 23:30 in Paris: the times are typed on the
+// agenda's clocks, the days of the series are Sydney's.
+TEST_F(AppointmentEditorTest, ASeriesOfAFarZoneKeepsItsZoneAndItsDays)
+{
+    const QTimeZone sydney("Australia/Sydney");
+    TAppointment standUp = Stored();
+    standUp.Start = At(2026, 12, 15, 9, 30, sydney);
+    standUp.End = At(2026, 12, 15, 9, 45, sydney);
+    standUp.Recurrence.Kind = TRecurrenceKind::Weekly;
+    const TEditResult result = Run(standUp, false, [](TAppointmentEditor& editor) {
+        EXPECT_EQ(editor.StartDate->date(), QDate(2026, 12, 14));
+        EXPECT_EQ(editor.StartTime->time(), QTime(23, 30));
+        EXPECT_TRUE(editor.Periodicity->Days[1]->isChecked()); // Tuesday
+        editor.StartTime->setTime(QTime(23, 0));
+        editor.Periodicity->Interval->setValue(2);
+        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(result.Outcome, TEditOutcome::Saved);
+    EXPECT_EQ(result.Appointment.Start, At(2026, 12, 15, 9, 0, sydney));
+    EXPECT_EQ(result.Appointment.Start.timeZone(), sydney);
+    EXPECT_EQ(result.Appointment.Recurrence.Interval, 2);
+    EXPECT_EQ(result.Appointment.Recurrence.WeekDays, QList<int>{Qt::Tuesday});
 }
 
 TEST_F(AppointmentEditorTest, SupprimerAsksThenDeletes)

@@ -111,5 +111,27 @@ TEST_F(SchedulerTest, MovesAndResizesWithTheMouse)
     }
 }
 
+TEST_F(SchedulerTest, AMovedOrResizedAppointmentKeepsItsOwnZone)
+{
+    const QDateTime utcStart(QDate(2026, 12, 14), QTime(9, 0), QTimeZone::utc()); // 10:00 in Paris
+    scheduler->SetActiveView(TSchedulerViewKind::Day);
+    const auto stored = [&] {
+        EXPECT_EQ(storage.Appointments().size(), 1);
+        return storage.Appointments().value(0);
+    };
+
+    Add(QStringLiteral("En UTC"), utcStart, utcStart.addSecs(3600));
+    Drag(Slot(0, 600), Slot(0, 720));
+    EXPECT_EQ(stored().Start, At(2026, 12, 14, 12));
+    EXPECT_EQ(stored().Start.timeZone(), QTimeZone::utc());
+    EXPECT_EQ(stored().End.timeZone(), QTimeZone::utc());
+
+    Reset();
+    Add(QStringLiteral("En UTC"), utcStart, utcStart.addSecs(3600));
+    Drag(QPoint(Slot(0, 660).x(), MinuteY(Grid(), 660) - 3), QPoint(Slot(0, 0).x(), MinuteY(Grid(), 720)));
+    EXPECT_EQ(stored().End, At(2026, 12, 14, 12));
+    EXPECT_EQ(stored().End.timeZone(), QTimeZone::utc());
+}
+
 } // namespace
 } // namespace velmo
