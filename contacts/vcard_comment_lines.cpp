@@ -1,5 +1,7 @@
 #include "contacts/vcard_comment_lines.h"
 
+#include "contacts/vcard_text.h"
+
 #include <algorithm>
 
 namespace velmo {
@@ -54,17 +56,6 @@ std::optional<TCardLineKind> KindOfLabel(const QString& text)
         if (text.compare(QString::fromUtf8(label.Text), Qt::CaseInsensitive) == 0)
             return label.Kind;
     return std::nullopt;
-}
-
-QString OneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList parts = text.split(u'\n');
-    for (QString& part : parts)
-        part = part.trimmed();
-    parts.removeAll(QString());
-    return parts.join(Separator);
 }
 
 QString Shown(const QString& part)

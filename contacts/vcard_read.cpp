@@ -1,13 +1,11 @@
-// Reading vCard files into contacts: each card gives the fields it can fill, and what has no
-// column of its own goes to the comments, one French line per value, after the card's notes.
+#include "contacts/vcard_read.h"
+
 #include "contacts/contact_columns.h"
-#include "contacts/vcard.h"
 #include "contacts/vcard_comment_lines.h"
 #include "contacts/vcard_dates.h"
 #include "contacts/vcard_escape.h"
-#include "contacts/vcard_latin_letters.h"
 #include "contacts/vcard_names.h"
-#include "contacts/vcard_properties.h"
+#include "contacts/vcard_text.h"
 #include "contacts/vcard_types.h"
 
 #include <QHash>
@@ -24,60 +22,6 @@ namespace {
 const QList<TContactColumn> VoiceColumns = {ccMobile, ccHomePhone, ccWorkPhone};
 
 const QString FaxWord = QStringLiteral("fax");
-
-QString Problem(int card, const QString& what)
-{
-    return QStringLiteral("Fiche %1 : %2").arg(card).arg(what);
-}
-
-// Line breaks, which single-line fields cannot show, become ", ".
-QString OneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList parts = text.split(u'\n', Qt::SkipEmptyParts);
-    for (QString& part : parts)
-        part = part.trimmed();
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
-}
-
-// Line breaks as CR LF, the form of the comments field.
-QString CrLfLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
-}
-
-QString JoinedNonEmpty(const QStringList& parts)
-{
-    QStringList kept;
-    for (const QString& part : parts)
-        if (!part.trimmed().isEmpty())
-            kept += part.trimmed();
-    return kept.join(QStringLiteral(", "));
-}
-
-// The unescaped components of a structured value (N, ADR, ORG).
-QStringList Components(const QString& value)
-{
-    QStringList components = SplitVCardValue(value, u';');
-    for (QString& component : components)
-        component = UnescapeVCardText(component);
-    return components;
-}
-
-// The values of a list ("Paul,Marc", or a component of N), unescaped and trimmed, the empty ones left out.
-QStringList ListValues(const QString& value)
-{
-    QStringList values;
-    for (const QString& part : SplitVCardValue(value, u','))
-        if (const QString text = OneLine(UnescapeVCardText(part)); !text.isEmpty())
-            values += text;
-    return values;
-}
 
 bool HasWord(const QStringList& words, const QString& word)
 {
@@ -431,47 +375,11 @@ private:
     bool birthdayRead_ = false;
 };
 
-bool IsCardBoundary(const TVCardProperty& property, const QString& name)
-{
-    return property.Name == name && property.Value.trimmed().compare(QStringLiteral("VCARD"), Qt::CaseInsensitive) == 0;
-}
-
-void AddCard(TVCardImport& import, int number, const QList<TVCardProperty>& properties)
-{
-    const TContactFields fields = TCardReader(properties).Fields();
-    if (fields.join(QString()).isEmpty())
-        import.Problems += Problem(number, QStringLiteral("aucun nom ni numéro"));
-    else
-        import.Contacts += StorableFields(fields, static_cast<int>(import.Contacts.size()), import.Changes);
-}
-
 } // namespace
 
-TVCardImport ImportVCards(const QByteArray& data)
+TContactFields ReadCard(const QList<TVCardProperty>& properties)
 {
-    TVCardImport import;
-    int number = 0;
-    std::optional<QList<TVCardProperty>> open; // the properties of the card being read
-    for (const TVCardProperty& property : ReadVCardProperties(data)) {
-        if (IsCardBoundary(property, QStringLiteral("BEGIN"))) {
-            if (open)
-                import.Problems += Problem(number, QStringLiteral("fin de fiche manquante"));
-            open.emplace();
-            ++number;
-        } else if (IsCardBoundary(property, QStringLiteral("END"))) {
-            if (!open) {
-                import.Problems += Problem(++number, QStringLiteral("début de fiche manquant"));
-                continue;
-            }
-            AddCard(import, number, *open);
-            open.reset();
-        } else if (open) {
-            open->append(property);
-        }
-    }
-    if (open)
-        import.Problems += Problem(number, QStringLiteral("fin de fiche manquante"));
-    return import;
+    return TCardReader(properties).Fields();
 }
 
 } // namespace velmo
