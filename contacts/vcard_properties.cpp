@@ -69,6 +69,7 @@ struct TParameters {
     QStringList Types;
     QByteArray Encoding; // upper case
     QByteArray Charset;  // upper case
+    QMap<QString, QString> Others;
 };
 
 QByteArray Unquoted(const QByteArray& value)
@@ -99,6 +100,8 @@ void ReadParameter(const QByteArray& parameter, TParameters& parameters)
         parameters.Encoding = value.toUpper();
     } else if (key == "CHARSET") {
         parameters.Charset = value.toUpper();
+    } else if (!key.isEmpty()) {
+        parameters.Others.insert(QString::fromLatin1(key), QString::fromUtf8(value));
     }
 }
 
@@ -181,8 +184,11 @@ std::optional<TVCardProperty> ParsedLine(const QByteArray& line)
     if (parameters.Encoding == QuotedPrintable)
         value = QuotedPrintableDecoded(value);
     TVCardProperty property;
-    property.Name = QString::fromLatin1(groupAndName.mid(groupAndName.lastIndexOf('.') + 1).toUpper());
+    const qsizetype dot = groupAndName.lastIndexOf('.');
+    property.Group = dot < 0 ? QString() : QString::fromLatin1(groupAndName.left(dot).toLower());
+    property.Name = QString::fromLatin1(groupAndName.mid(dot + 1).toUpper());
     property.Types = parameters.Types;
+    property.Parameters = parameters.Others;
     property.Value = DecodedText(value, parameters.Charset);
     return property;
 }

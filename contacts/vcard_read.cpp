@@ -1,12 +1,16 @@
-// Reading vCard files into contacts: each card gives the fields it can fill, and what has no
-// column of its own (further telephones and e-mails, the organisation) goes to the comments.
-#include "common/text_file.h"
+#include "contacts/vcard_read.h"
+
 #include "contacts/contact_columns.h"
-#include "contacts/vcard.h"
+#include "contacts/vcard_comment_lines.h"
+#include "contacts/vcard_dates.h"
 #include "contacts/vcard_escape.h"
 #include "contacts/vcard_names.h"
-#include "contacts/vcard_properties.h"
+#include "contacts/vcard_text.h"
+#include "contacts/vcard_types.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <optional>
 
 namespace velmo {
@@ -17,81 +21,71 @@ namespace {
 // for a free one.
 const QList<TContactColumn> VoiceColumns = {ccMobile, ccHomePhone, ccWorkPhone};
 
-QString Problem(int card, const QString& what)
+const QString FaxWord = QStringLiteral("fax");
+
+bool HasWord(const QStringList& words, const QString& word)
 {
-    return QStringLiteral("Fiche %1 : %2").arg(card).arg(what);
+    return words.contains(word, Qt::CaseInsensitive);
 }
 
-// Line breaks, which single-line fields cannot show, become ", ".
-QString OneLine(QString text)
+TContactColumn PhoneColumn(const QStringList& words)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList parts = text.split(u'\n', Qt::SkipEmptyParts);
-    for (QString& part : parts)
-        part = part.trimmed();
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
-}
-
-// Line breaks as CR LF, the form of the comments field.
-QString CrLfLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
-}
-
-// Each character that Windows-1252 cannot hold becomes "?".
-QString Storable(const QString& text)
-{
-    if (FitsWindows1252(text))
-        return text;
-    QString out;
-    for (const char32_t c : text.toUcs4())
-        out += IsWindows1252Character(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
-    return out;
-}
-
-QString JoinedNonEmpty(const QStringList& parts)
-{
-    QStringList kept;
-    for (const QString& part : parts)
-        if (!part.trimmed().isEmpty())
-            kept += part.trimmed();
-    return kept.join(QStringLiteral(", "));
-}
-
-// The unescaped components of a structured value (N, ADR, ORG).
-QStringList Components(const QString& value)
-{
-    QStringList components = SplitVCardValue(value, u';');
-    for (QString& component : components)
-        component = UnescapeVCardText(component);
-    return components;
-}
-
-TContactColumn PhoneColumn(const QStringList& types)
-{
-    if (types.contains(QStringLiteral("cell")))
+    if (HasWord(words, QStringLiteral("mobile")))
         return ccMobile;
-    if (types.contains(QStringLiteral("fax")))
+    if (HasWord(words, FaxWord))
         return ccFax;
-    if (types.contains(QStringLiteral("work")))
+    if (HasWord(words, QStringLiteral("travail")))
         return ccWorkPhone;
     return ccHomePhone;
 }
 
+bool IsPreferred(const TVCardProperty& property)
+{
+    return property.Types.contains(QStringLiteral("pref")) || property.Parameters.contains(QStringLiteral("PREF"));
+}
+
+// The year that a writer's "…-OMIT-YEAR" parameter says stands for no year.
+std::optional<int> YearStandsForNone(const TVCardProperty& property)
+{
+    for (auto parameter = property.Parameters.cbegin(); parameter != property.Parameters.cend(); ++parameter) {
+        bool number = false;
+        const int year = parameter.value().toInt(&number);
+        if (parameter.key().endsWith(QStringLiteral("OMIT-YEAR")) && number)
+            return year;
+    }
+    return std::nullopt;
+}
+
+// A date as the French line writes it, or the value as the card gives it when it is no day.
+QString DateText(const TVCardProperty& property)
+{
+    const QString text = OneLine(UnescapeVCardText(property.Value));
+    if (property.Parameters.value(QStringLiteral("VALUE")).compare(QStringLiteral("text"), Qt::CaseInsensitive) == 0)
+        return text;
+    const std::optional<TCardDate> date = ReadVCardDate(text, YearStandsForNone(property));
+    return date ? FrenchDate(*date) : text;
+}
+
 struct TPhone {
     TContactColumn Column;
+    QStringList Words;
     QString Number;
+};
+
+struct TAddress {
+    QStringList Words;
+    TPostalAddress Parts;
+    bool Preferred = false;
+    bool FillsColumn() const { return !Parts.Street.isEmpty() || !Parts.Locality.isEmpty() || !Parts.Code.isEmpty(); }
 };
 
 class TCardReader {
 public:
     explicit TCardReader(const QList<TVCardProperty>& properties)
     {
+        for (const TVCardProperty& property : properties)
+            if (property.Name == GroupLabelPropertyName() && !property.Group.isEmpty())
+                groupLabels_.insert(property.Group, OneLine(UnescapeVCardText(property.Value)));
         for (const TVCardProperty& property : properties)
             Read(property);
     }
@@ -100,32 +94,58 @@ public:
     {
         if (fields_[ccName].isEmpty() && fields_[ccFirstName].isEmpty())
             SplitFormattedName();
+        KeepDisplayNames();
         PlacePhones();
-        fields_[ccComments] = CrLfLines((notes_ + organisations_ + phoneExtras_ + emailExtras_).join(u'\n'));
-        for (int column = 0; column < ContactColumnCount; ++column) {
+        PlaceAddresses();
+        std::stable_sort(lines_.begin(), lines_.end(), [](const TCardLine& a, const TCardLine& b) {
+            return static_cast<int>(a.Kind) < static_cast<int>(b.Kind);
+        });
+        QStringList comments = notes_;
+        for (const TCardLine& line : lines_)
+            comments += CommentLine(line);
+        fields_[ccComments] = CrLfLines(comments.join(u'\n'));
+        for (int column = 0; column < ContactColumnCount; ++column)
             if (column != ccComments)
                 fields_[column] = OneLine(fields_[column]);
-            fields_[column] = Storable(fields_[column]);
-        }
         return fields_;
     }
 
 private:
+    QStringList WordsOf(const TVCardProperty& property) const
+    {
+        return FrenchTypeWords(property.Types, groupLabels_.value(property.Group));
+    }
+
+    void AddLine(TCardLineKind kind, const QStringList& words, const QString& value)
+    {
+        if (!value.trimmed().isEmpty())
+            lines_ += TCardLine{kind, words, OneLine(value)};
+    }
+
+    // A date that another property already gave (X-ANNIVERSARY beside its labelled X-ABDATE) comes once.
+    void AddAnniversary(const QString& date)
+    {
+        for (const TCardLine& line : std::as_const(lines_))
+            if (line.Kind == TCardLineKind::Anniversary && line.Value == date)
+                return;
+        AddLine(TCardLineKind::Anniversary, {}, date);
+    }
+
     void Read(const TVCardProperty& property)
     {
         const QString& name = property.Name;
-        const QString text = UnescapeVCardText(property.Value).trimmed();
+        const QString text = OneLine(UnescapeVCardText(property.Value));
         if (name == u"N")
-            ReadName(Components(property.Value));
-        else if (name == u"FN" && formattedName_.isEmpty())
-            formattedName_ = text;
+            ReadName(SplitVCardValue(property.Value, u';'));
+        else if (name == u"FN" && !text.isEmpty())
+            formattedNames_ += text;
         else if (name == u"TEL" && !text.isEmpty())
-            phones_.append(TPhone{PhoneColumn(property.Types), PhoneNumber(text)});
+            ReadPhone(WordsOf(property), text);
         else if (name == u"EMAIL" && !text.isEmpty())
-            ReadEMail(text);
-        else if (name == u"ADR" && !addressRead_)
-            ReadAddress(Components(property.Value));
-        else if (name == u"CATEGORIES" && fields_[ccType].isEmpty())
+            ReadEMail(WordsOf(property), text);
+        else if (name == u"ADR")
+            ReadAddress(property);
+        else if (name == u"CATEGORIES")
             ReadCategories(property.Value);
         else if (name == u"NOTE" && !text.isEmpty())
             notes_ += UnescapeVCardText(property.Value);
@@ -133,75 +153,174 @@ private:
             fields_[ccDoorCode] = text;
         else if (name == u"ORG")
             ReadOrganisation(Components(property.Value));
+        else if (name == u"TITLE")
+            AddLine(TCardLineKind::Title, {}, text);
+        else if (name == u"ROLE")
+            AddLine(TCardLineKind::Role, {}, text);
+        else if (name == u"NICKNAME")
+            for (const QString& nickname : ListValues(property.Value))
+                AddLine(TCardLineKind::Nickname, {}, nickname);
+        else if (name == u"URL")
+            AddLine(TCardLineKind::Url, WordsOf(property), text);
+        else if (name == u"IMPP")
+            AddLine(TCardLineKind::Messaging, WordsOf(property), text);
+        else if (name == u"RELATED" || name == u"X-ABRELATEDNAMES")
+            AddLine(TCardLineKind::Related, WordsOf(property), text);
+        else
+            ReadDate(property);
+    }
+
+    // BDAY (the first), ANNIVERSARY and the labelled dates.
+    void ReadDate(const TVCardProperty& property)
+    {
+        const QString& name = property.Name;
+        const QString label = groupLabels_.value(property.Group);
+        if (name == u"BDAY" && !birthdayRead_) {
+            AddLine(TCardLineKind::Birthday, {}, DateText(property));
+            birthdayRead_ = true;
+        } else if (name == u"ANNIVERSARY" || name == u"X-ANNIVERSARY" ||
+                   (name == u"X-ABDATE" && label == AnniversaryLabel())) {
+            AddAnniversary(DateText(property));
+        } else if (name == u"X-ABDATE") {
+            AddLine(TCardLineKind::OtherDate, WordsOf(property), DateText(property));
+        }
     }
 
     // ORG: the organisation, then its units.
     void ReadOrganisation(const QStringList& components)
     {
-        const QString organisation = JoinedNonEmpty(components);
-        if (!organisation.isEmpty())
-            organisations_ += QStringLiteral("Société : ") + organisation;
+        AddLine(TCardLineKind::Organisation, {}, components.value(0));
+        for (qsizetype unit = 1; unit < components.size(); ++unit)
+            AddLine(TCardLineKind::Unit, {}, components[unit]);
     }
 
     // A number given as a URI ("tel:+33…") keeps the number only.
-    static QString PhoneNumber(const QString& text)
+    void ReadPhone(const QStringList& words, const QString& text)
     {
-        return text.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive) ? text.mid(4).trimmed() : text;
+        const QString number =
+            text.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive) ? text.mid(4).trimmed() : text;
+        phones_.append(TPhone{PhoneColumn(words), words, number});
     }
 
     // The first e-mail has its column; the others go to the comments.
-    void ReadEMail(const QString& address)
+    void ReadEMail(const QStringList& words, const QString& address)
     {
         if (fields_[ccEmail].isEmpty())
             fields_[ccEmail] = address;
         else
-            emailExtras_ += QStringLiteral("E-mail : ") + address;
+            AddLine(TCardLineKind::Email, words, address);
     }
 
     // N: family name; given name; additional names; prefixes; suffixes. The first N that names
-    // someone is kept.
+    // someone is kept, with its other parts; a later one (the name in another script) is kept as
+    // a formatted name.
     void ReadName(const QStringList& components)
     {
-        if (!fields_[ccName].isEmpty() || !fields_[ccFirstName].isEmpty())
+        if (!fields_[ccName].isEmpty() || !fields_[ccFirstName].isEmpty()) {
+            otherNames_ += components;
             return;
-        fields_[ccName] = components.value(0).trimmed();
-        fields_[ccFirstName] = components.value(1).trimmed();
+        }
+        fields_[ccName] = UnescapeVCardText(components.value(0)).trimmed();
+        fields_[ccFirstName] = UnescapeVCardText(components.value(1)).trimmed();
+        middleName_ = ListValues(components.value(2)).join(QStringLiteral(", "));
+        prefix_ = ListValues(components.value(3)).join(QStringLiteral(", "));
+        suffix_ = ListValues(components.value(4)).join(QStringLiteral(", "));
     }
 
     // Without N, the formatted name gives the first name before its last space and the name after it.
     void SplitFormattedName()
     {
-        if (formattedName_ == NoNameCardText())
+        const QString formattedName = formattedNames_.value(0);
+        if (formattedName == NoNameCardText())
             return;
-        const qsizetype space = formattedName_.lastIndexOf(u' ');
-        fields_[ccName] = formattedName_.mid(space + 1);
-        fields_[ccFirstName] = space < 0 ? QString() : formattedName_.left(space).trimmed();
+        const qsizetype space = formattedName.lastIndexOf(u' ');
+        fields_[ccName] = formattedName.mid(space + 1);
+        fields_[ccFirstName] = space < 0 ? QString() : formattedName.left(space).trimmed();
     }
 
-    // ADR: post office box; extended address; street; locality; region; postal code; country. The
-    // first address that fills a column is kept.
-    void ReadAddress(const QStringList& components)
+    // The formatted name is kept when the parts of the name do not give it, and every formatted
+    // name when there are several (the same name in other scripts).
+    void KeepDisplayNames()
     {
-        const QString street = JoinedNonEmpty({OneLine(components.value(0)), OneLine(components.value(1)),
-                                               OneLine(components.value(2))});
-        const QString city = components.value(3).trimmed();
-        const QString zip = components.value(5).trimmed();
-        if (street.isEmpty() && city.isEmpty() && zip.isEmpty())
+        AddLine(TCardLineKind::Prefix, {}, prefix_);
+        AddLine(TCardLineKind::MiddleName, {}, middleName_);
+        AddLine(TCardLineKind::Suffix, {}, suffix_);
+        const QString given = FormattedNameOf(prefix_, fields_[ccFirstName], middleName_, fields_[ccName], suffix_);
+        QStringList names = formattedNames_;
+        for (const QStringList& other : std::as_const(otherNames_))
+            if (const QString name = OtherName(other); !name.isEmpty() && !names.contains(name))
+                names += name;
+        if (names.size() == 1 && names.first().simplified() == given.simplified())
             return;
-        fields_[ccAddress] = street;
-        fields_[ccCity] = city;
-        fields_[ccZip] = zip;
-        addressRead_ = true;
+        if (formattedNames_.isEmpty() && !names.isEmpty())
+            names.prepend(given); // the name of the fields comes first, as its formatted name
+        for (const QString& name : std::as_const(names))
+            AddLine(TCardLineKind::DisplayName, {}, name);
     }
 
+    // A later N as a formatted name; nothing when a formatted name already holds each of its parts.
+    QString OtherName(const QStringList& components) const
+    {
+        QStringList parts;
+        for (const int part : {3, 1, 2, 0, 4})
+            if (const QString text = ListValues(components.value(part)).join(u' '); !text.isEmpty())
+                parts += text;
+        const bool written = std::any_of(formattedNames_.cbegin(), formattedNames_.cend(), [&](const QString& name) {
+            return std::all_of(parts.cbegin(), parts.cend(), [&](const QString& part) { return name.contains(part); });
+        });
+        return written ? QString() : parts.join(u' ');
+    }
+
+    // ADR: post office box; extended address; street; locality; region; postal code; country.
+    void ReadAddress(const TVCardProperty& property)
+    {
+        const QStringList components = Components(property.Value);
+        TAddress address;
+        address.Words = WordsOf(property);
+        address.Preferred = IsPreferred(property);
+        address.Parts.Street =
+            JoinedNonEmpty({OneLine(components.value(0)), OneLine(components.value(1)), OneLine(components.value(2))});
+        address.Parts.Locality = OneLine(components.value(3));
+        address.Parts.Region = OneLine(components.value(4));
+        address.Parts.Code = OneLine(components.value(5));
+        address.Parts.Country = OneLine(components.value(6));
+        if (address.FillsColumn() || !address.Parts.Region.isEmpty() || !address.Parts.Country.isEmpty())
+            addresses_ += address;
+    }
+
+    // The columns take the preferred address that fills one, else the first that does, else the
+    // first; its region, country and type, and the other addresses, go to the comments.
+    void PlaceAddresses()
+    {
+        if (addresses_.isEmpty())
+            return;
+        const auto preferredFilling = [](const TAddress& a) { return a.Preferred && a.FillsColumn(); };
+        auto kept = std::find_if(addresses_.cbegin(), addresses_.cend(), preferredFilling);
+        if (kept == addresses_.cend())
+            kept =
+                std::find_if(addresses_.cbegin(), addresses_.cend(), [](const TAddress& a) { return a.FillsColumn(); });
+        if (kept == addresses_.cend())
+            kept = addresses_.cbegin();
+        fields_[ccAddress] = kept->Parts.Street;
+        fields_[ccCity] = kept->Parts.Locality;
+        fields_[ccZip] = kept->Parts.Code;
+        AddLine(TCardLineKind::Region, {}, kept->Parts.Region);
+        AddLine(TCardLineKind::Country, {}, kept->Parts.Country);
+        if (kept->Words != QStringList{QStringLiteral("domicile")})
+            AddLine(TCardLineKind::AddressType, {}, kept->Words.join(QStringLiteral(", ")));
+        for (auto other = addresses_.cbegin(); other != addresses_.cend(); ++other)
+            if (other != kept)
+                AddLine(TCardLineKind::Address, other->Words, AddressLineValue(other->Parts));
+    }
+
+    // The first category is the type; the others go to the comments.
     void ReadCategories(const QString& value)
     {
-        for (const QString& category : SplitVCardValue(value, u',')) {
-            const QString text = UnescapeVCardText(category).trimmed();
-            if (!text.isEmpty()) {
-                fields_[ccType] = text;
-                return;
-            }
+        for (const QString& category : ListValues(value)) {
+            if (fields_[ccType].isEmpty())
+                fields_[ccType] = category;
+            else
+                AddLine(TCardLineKind::Category, {}, category);
         }
     }
 
@@ -210,18 +329,22 @@ private:
     void PlacePhones()
     {
         QList<TPhone> left;
-        for (const TPhone& phone : phones_) {
+        for (const TPhone& phone : std::as_const(phones_)) {
             if (fields_[phone.Column].isEmpty())
                 fields_[phone.Column] = phone.Number;
             else
                 left += phone;
         }
-        for (const TPhone& phone : left) {
-            const std::optional<TContactColumn> column = FreeVoiceColumnAfter(phone.Column);
-            if (column)
+        for (const TPhone& phone : std::as_const(left)) {
+            if (const std::optional<TContactColumn> column = FreeVoiceColumnAfter(phone.Column)) {
                 fields_[*column] = phone.Number;
-            else
-                phoneExtras_ += (phone.Column == ccFax ? QStringLiteral("Fax : ") : QStringLiteral("Tél. : ")) + phone.Number;
+            } else if (phone.Column == ccFax) {
+                QStringList words = phone.Words;
+                words.removeAll(FaxWord);
+                AddLine(TCardLineKind::Fax, words, phone.Number);
+            } else {
+                AddLine(TCardLineKind::Phone, phone.Words, phone.Number);
+            }
         }
     }
 
@@ -239,56 +362,24 @@ private:
     }
 
     TContactFields fields_ = TContactFields(ContactColumnCount);
-    QString formattedName_;
+    QHash<QString, QString> groupLabels_;
+    QStringList formattedNames_;
+    QList<QStringList> otherNames_; // the parts of the later N
+    QString prefix_;
+    QString middleName_;
+    QString suffix_;
     QList<TPhone> phones_;
+    QList<TAddress> addresses_;
     QStringList notes_;
-    QStringList organisations_;
-    QStringList phoneExtras_;
-    QStringList emailExtras_;
-    bool addressRead_ = false;
+    QList<TCardLine> lines_;
+    bool birthdayRead_ = false;
 };
-
-bool IsCardBoundary(const TVCardProperty& property, const QString& name)
-{
-    return property.Name == name && property.Value.trimmed().compare(QStringLiteral("VCARD"), Qt::CaseInsensitive) == 0;
-}
-
-void AddCard(TVCardImport& import, int number, const QList<TVCardProperty>& properties)
-{
-    const TContactFields fields = TCardReader(properties).Fields();
-    if (fields.join(QString()).isEmpty())
-        import.Problems += Problem(number, QStringLiteral("aucun nom ni numéro"));
-    else
-        import.Contacts += fields;
-}
 
 } // namespace
 
-TVCardImport ImportVCards(const QByteArray& data)
+TContactFields ReadCard(const QList<TVCardProperty>& properties)
 {
-    TVCardImport import;
-    int number = 0;
-    std::optional<QList<TVCardProperty>> open; // the properties of the card being read
-    for (const TVCardProperty& property : ReadVCardProperties(data)) {
-        if (IsCardBoundary(property, QStringLiteral("BEGIN"))) {
-            if (open)
-                import.Problems += Problem(number, QStringLiteral("fin de fiche manquante"));
-            open.emplace();
-            ++number;
-        } else if (IsCardBoundary(property, QStringLiteral("END"))) {
-            if (!open) {
-                import.Problems += Problem(++number, QStringLiteral("début de fiche manquant"));
-                continue;
-            }
-            AddCard(import, number, *open);
-            open.reset();
-        } else if (open) {
-            open->append(property);
-        }
-    }
-    if (open)
-        import.Problems += Problem(number, QStringLiteral("fin de fiche manquante"));
-    return import;
+    return TCardReader(properties).Fields();
 }
 
 } // namespace velmo

@@ -39,6 +39,14 @@ QString CheckBirthday(const QString& line, TDateTime d)
     return line.left(p) + u'(' + AgeText(DatePart(0, d) - year.toInt()) + u')';
 }
 
+QString BirthdayLine(const QString& name, int month, int day, std::optional<int> year)
+{
+    QString text = QStringLiteral("Anniversaire de ") + QString(name).replace(u'(', u'[').replace(u')', u']');
+    if (year)
+        text += QStringLiteral(" (%1)").arg(*year, 4, 10, QLatin1Char('0'));
+    return GregorianLine(month, day, text);
+}
+
 QStringList getNextEvents(const TYearEventsOf& yearEventsOf, TDateTime d)
 {
     QStringList lines{QStringLiteral("%1 prochains évènements:").arg(NextEventCount)};

@@ -1,9 +1,16 @@
-// velmo year and velmo day: the year list and the day's text of a program folder's celebrations.
+// velmo year and velmo day: the year list and the day's text of a program folder's celebrations,
+// with the birthdays of its address book as the window shows them.
 #include "app/cli/commands.h"
 
 #include "app/cli/command_line.h"
+#include "common/errors/error_message.h"
+#include "common/text_file.h"
+#include "contacts/contact_birthdays.h"
 #include "events/day_celebrations.h"
 #include "events/folder_celebrations.h"
+#include "events/reminders.h"
+
+#include <QFileInfo>
 
 #include <ostream>
 
@@ -35,6 +42,27 @@ void WarnLeftOutFiles(const std::string& command, const QList<TEventFileFailure>
         err << "velmo " << command << " : " << failure.Message.toStdString() << " (fichier ignoré)\n";
 }
 
+// The event lines of the folder and of the birthdays of its address book ("contacts.dat"). An event
+// file or a book that cannot be read is left out, with one line on err, and the lines are incomplete.
+QStringList CelebratedLines(const std::string& command, const QString& folder, const TFolderCelebrations& data,
+                            std::ostream& err, bool& incomplete)
+{
+    WarnLeftOutFiles(command, data.EventFileFailures, err);
+    incomplete = !data.EventFileFailures.isEmpty();
+    QStringList lines = data.EventLines;
+    const QString book = folder + QStringLiteral("contacts.dat");
+    if (!QFileInfo::exists(book))
+        return lines;
+    try {
+        for (const TContactBirthday& birthday : ContactBirthdays(ReadTextLines(book)))
+            lines << BirthdayLine(birthday.Name, birthday.Month, birthday.Day, birthday.Year);
+    } catch (const std::exception& error) {
+        err << "velmo " << command << " : " << ErrorMessage(error) << " (carnet d'adresses ignoré)\n";
+        incomplete = true;
+    }
+    return lines;
+}
+
 // A list made without some event file is written all the same, but the status tells that it is
 // incomplete.
 int WithLeftOutFiles(int status, bool incomplete)
@@ -56,11 +84,11 @@ int RunYearCommand(const std::vector<std::string>& args, const TFolderPlaces& pl
         if (line.Positional.empty())
             RefuseCommandLine(YearUsage);
         const int year = ParseYear(line.Positional.front());
-        const TFolderCelebrations data = LoadFolderCelebrations(OpenProgramFolder(line, places).Path);
-        WarnLeftOutFiles("year", data.EventFileFailures, err);
-        incomplete = !data.EventFileFailures.isEmpty();
+        const QString folder = OpenProgramFolder(line, places).Path;
+        const TFolderCelebrations data = LoadFolderCelebrations(folder);
+        const QStringList lines = CelebratedLines("year", folder, data, err, incomplete);
         const TDateTime day = EncodeCivilDate(year, 1, 1);
-        WriteLines(out, ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).YearList);
+        WriteLines(out, ComputeDayCelebrations(day, lines, data.FirstNames, data.Settings).YearList);
     });
     return WithLeftOutFiles(status, incomplete);
 }
@@ -77,10 +105,10 @@ int RunDayCommand(const std::vector<std::string>& args, const TFolderPlaces& pla
         if (!line.Has("--date"))
             RefuseCommandLine(DayUsage);
         const TDateTime day = ParseIsoDay("--date", line.Value("--date"), 1, 9999);
-        const TFolderCelebrations data = LoadFolderCelebrations(OpenProgramFolder(line, places).Path);
-        WarnLeftOutFiles("day", data.EventFileFailures, err);
-        incomplete = !data.EventFileFailures.isEmpty();
-        out << ComputeDayCelebrations(day, data.EventLines, data.FirstNames, data.Settings).DayText.toStdString();
+        const QString folder = OpenProgramFolder(line, places).Path;
+        const TFolderCelebrations data = LoadFolderCelebrations(folder);
+        const QStringList lines = CelebratedLines("day", folder, data, err, incomplete);
+        out << ComputeDayCelebrations(day, lines, data.FirstNames, data.Settings).DayText.toStdString();
     });
     return WithLeftOutFiles(status, incomplete);
 }

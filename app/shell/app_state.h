@@ -23,6 +23,7 @@ struct AppState {
     QStringList Cities;             // lines of "villes.vlm"
     QStringList FirstNames;         // lines of "fetes.vlm"
     QStringList EventLines;         // lines of all event files
+    QStringList BirthdayLines;      // event lines of the address book's birthdays (BirthdayLine)
     bool UseFTP = false;            // the online backup is in use (mirrors the option box)
     QString FtpPassword;            // the online backup's password, from the secret store or the settings
     // Why this window may write nothing in the program folder (another window holds it, or it is

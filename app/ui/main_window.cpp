@@ -4,8 +4,10 @@
 #include "app/parameters/parameters_page.h"
 #include "app/ui/tray_icon.h"
 #include "common/ui/anchors.h"
+#include "contacts/ui/contacts_page.h"
 #include "dayview/ui/day_panel.h"
 #include "dayview/ui/ephemeris_page.h"
+#include "events/reminders.h"
 #include "events/ui/celebrations_page.h"
 #include "events/ui/unit_alarm.h"
 
@@ -86,6 +88,7 @@ void TFormMain::BuildWindow()
     Panel1 = new TEphemerisPage(state_, dayView_, PanelMain);
     Panel2 = new TCelebrationsPage(state_, dayView_, PanelMain);
     dayView_.Attach(PanelVelmo, Panel1, Panel2);
+    connect(Panel0, &TContactsPage::BirthdaysChanged, this, &TFormMain::ShowContactBirthdays);
     Panel4 = new TParametersPage(state_, dayView_, backup_, PanelMain);
     auto* pages = new QGridLayout(PanelMain);
     pages->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +129,17 @@ void TFormMain::resizeEvent(QResizeEvent* event)
 void TFormMain::SetDate()
 {
     dayView_.SetDate();
+}
+
+void TFormMain::ShowContactBirthdays()
+{
+    QStringList lines;
+    for (const TContactBirthday& birthday : Panel0->Birthdays())
+        lines << BirthdayLine(birthday.Name, birthday.Month, birthday.Day, birthday.Year);
+    state_.BirthdayLines = lines;
+    // Only the celebrations change: the rest of the day view stays as it is.
+    if (!state_.Updating)
+        Panel2->AddVELMO(state_.SelectedDate);
 }
 
 void TFormMain::ShowGregorianDate(TDateTime date)

@@ -116,6 +116,8 @@ private:
     void Guarded(const char* message, const std::function<void()>& step);
     // A settings file that cannot be written: said once, the program going on with its settings.
     void ReportSettingsFailure(const std::exception& error);
+    // The birthdays of the address book join the celebrations of the day view.
+    void ShowContactBirthdays();
     // The window's placement, kept in the settings.
     void WritePlacement();
     // Saves what waits without asking; what cannot be saved is added to the copy.

@@ -103,6 +103,7 @@ void TFormMain::Release()
     state_.Settings.reset();
     Panel0->FreeContacts();
     state_.EventLines.clear();
+    state_.BirthdayLines.clear();
     state_.Cities.clear();
     state_.FirstNames.clear();
 }

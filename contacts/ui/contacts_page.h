@@ -5,6 +5,7 @@
 // follows the file first (reloads it, or merges it with this window's changes). A window that may
 // not write (AppState::ReadOnly) reads as usual and refuses every write.
 #include "app/shell/app_state.h"
+#include "contacts/contact_birthdays.h"
 #include "contacts/csv_table.h"
 #include "contacts/insee.h"
 
@@ -68,6 +69,8 @@ public:
     bool RestoreRecovery(const TRecoveryCopy& copy);
 
     TCSVTable* Contacts() const { return contacts_.get(); }
+    // The birthdays of the address book as the table holds it, read again when its lines change.
+    const QList<TContactBirthday>& Birthdays() const { return birthdays_; }
     // True while the address book holds changes not saved yet: rows added, deleted, imported,
     // merged or restored, or a save that did not happen.
     bool ListModified() const { return listModified_; }
@@ -143,6 +146,10 @@ public:
     bool Loading = false;
     int CurrentRow = 0;
 
+signals:
+    // The table's lines changed and so did their birthdays (Birthdays).
+    void BirthdaysChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -181,6 +188,9 @@ private:
     bool RefuseWrite();
     // The grid takes the table's visible rows, and the search label their count.
     void RefreshGridRows();
+    // Every change of the table's lines reaches the grid: the birthdays are read again then, once
+    // for each new list of lines.
+    void FollowBirthdays();
     // Moves the selection to the grid row as the user does, asking first about unsaved edits.
     void MoveToGridRow(int gridRow);
     // The grid row that shows the stored line, 0 when none does.
@@ -210,6 +220,8 @@ private:
     bool followingFile_ = false; // the merge with the file on disk is open
     bool declined_ = false;      // the user closed the merge with the file as declinedStamp_ saw it
     TFileStamp declinedStamp_;
+    QStringList birthdaysOf_; // the lines the birthdays were read from
+    QList<TContactBirthday> birthdays_;
     bool readOnlyTold_ = false;  // the reason why this window may not write was told
     int zipTag_ = 0;
 };

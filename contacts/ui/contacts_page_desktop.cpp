@@ -12,6 +12,7 @@
 #include "contacts/contact_rules.h"
 #include "contacts/letters.h"
 #include "contacts/vcard.h"
+#include "contacts/vcard_latin_letters.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -153,6 +154,9 @@ void TContactsPage::ButtonImportVCardClick()
         MsgBox(QStringLiteral("Aucun contact n'a pu être lu dans ce fichier.") + problems, MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // What the book cannot hold as the cards give it is shown before anything is added.
+    if (const QString notice = LatinLettersNotice(read); !notice.isEmpty())
+        MsgBox(notice, MB_OK | MB_ICONINFORMATION);
     const int count = static_cast<int>(read.Contacts.size());
     const QString question =
         ContactCount(count, "Ajouter 1 contact au carnet d'adresses ?", "Ajouter %1 contacts au carnet d'adresses ?");

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <initializer_list>
+#include <utility>
 
 namespace velmo {
 
@@ -144,6 +145,19 @@ void TContactsPage::RefreshGridRows()
     }
     LSearch->setText(QStringLiteral("Recherche (%1 lignes)").arg(contacts_->VisibleRowCount()));
     LSearch->adjustSize();
+    FollowBirthdays();
+}
+
+void TContactsPage::FollowBirthdays()
+{
+    if (contacts_->Lines == birthdaysOf_) // shared lists compare at once: a search costs nothing
+        return;
+    birthdaysOf_ = contacts_->Lines;
+    QList<TContactBirthday> birthdays = ContactBirthdays(birthdaysOf_);
+    if (birthdays == birthdays_)
+        return;
+    birthdays_ = std::move(birthdays);
+    emit BirthdaysChanged();
 }
 
 void TContactsPage::LoadSelectedItem()

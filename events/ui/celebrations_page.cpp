@@ -101,7 +101,8 @@ void TCelebrationsPage::AddVELMO(TDateTime date)
     TYearSettings settings;
     settings.OffsetHours = state_.OffsetHours;
     settings.CheckUTC = state_.CheckUTC;
-    const TDayCelebrations day = ComputeDayCelebrations(date, state_.EventLines, state_.FirstNames, settings);
+    const TDayCelebrations day =
+        ComputeDayCelebrations(date, state_.EventLines + state_.BirthdayLines, state_.FirstNames, settings);
     dayView_.ShowDayText(day.DayText);
     memo_fetes->clear();
     memo_fetes->addItems(day.YearList);

@@ -40,7 +40,8 @@ public:
     void CheckOutsideChanges();
     // Selects the Gregorian calendar in the event editor (start-up).
     void ChooseGregorianCalendar();
-    // Header fields, the day's text and the year's list for the date.
+    // Header fields, the day's text and the year's list for the date, from the event files and the
+    // birthdays of the address book (state.BirthdayLines).
     void AddVELMO(TDateTime date) override;
 
     // Event files.

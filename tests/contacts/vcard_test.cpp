@@ -1,6 +1,6 @@
-// vCard exchange: the exact form written, the way back for every field, files of the three
-// versions shaped like those of phones and address books, broken cards, telephones sharing the
-// four columns, character sets and line folding.
+// vCard exchange: the exact form written, the way back for every field, the lines of the comments
+// that become properties again, broken cards, telephones sharing the four columns, character sets
+// and line folding. The files of other writers are the corpus (vcard_corpus_test.cpp).
 #include "common/file_bytes.h"
 #include "contacts/contact_columns.h"
 #include "contacts/vcard.h"
@@ -86,6 +86,76 @@ TEST(VCardExport, NamesEveryCardAndLeavesEmptyFieldsOut)
         EXPECT_EQ(ExportVCards({c.Contact}), c.Card) << c.Card.toStdString();
 }
 
+// The lines the import writes in the comments become their properties again; a line of no known
+// label, one without a value and a second value of what a card holds once stay in the note.
+TEST(VCardExport, TurnsTheLinesOfTheCommentsIntoTheirProperties)
+{
+    const TContactFields contact =
+        Contact({{ccName, "Dupont"},
+                 {ccFirstName, "Jean"},
+                 {ccType, "Amis"},
+                 {ccAddress, "3 rue Y"},
+                 {ccZip, "75002"},
+                 {ccCity, "Paris"},
+                 {ccComments,
+                  "Voisin du 3e\r\nCivilité : M.\r\nDeuxième prénom : Paul, Marc\r\nAnniversaire : 12 mai 1970\r\n"
+                  "Anniversaire : 1er juin 1971\r\nAnniversaire de mariage : 3 septembre\r\n"
+                  "anniversaire de mariage: 4 octobre 2001\r\nSociété : Atelier ; Lumière\r\nService : Compta\r\n"
+                  "Fonction : Gérant\r\nTél. (mobile, Maison de campagne) : 06 99\r\nFax (travail) : 01 99\r\n"
+                  "E-mail (travail) : jean@exemple.fr\r\nSite (page d'accueil) : https://exemple.fr/a,b\r\n"
+                  "Région : Île-de-France\r\nPays : France\r\nType d'adresse : travail\r\n"
+                  "Adresse (autre) : BP 5, 12, rue X, 75001 Paris, -, France\r\nCatégorie : Voisins\r\n"
+                  "Proche (conjoint) : Marie\r\nAutre date (Baptême) : 2 mars 1990\r\nrappel : mardi\r\nFonction :"}});
+    const QByteArray expected = "BEGIN:VCARD\r\n"
+                                "VERSION:4.0\r\n"
+                                "FN:M. Jean Paul\\, Marc Dupont\r\n"
+                                "N:Dupont;Jean;Paul,Marc;M.;\r\n"
+                                "BDAY:19700512\r\n"
+                                "ANNIVERSARY:--0903\r\n"
+                                "item1.X-ABDATE:20011004\r\n"
+                                "item1.X-ABLABEL:_$!<Anniversary>!$_\r\n"
+                                "CATEGORIES:Amis,Voisins\r\n"
+                                "item2.TEL;TYPE=cell:06 99\r\n"
+                                "item2.X-ABLABEL:Maison de campagne\r\n"
+                                "TEL;TYPE=\"work,fax\":01 99\r\n"
+                                "EMAIL;TYPE=work:jean@exemple.fr\r\n"
+                                "ADR;TYPE=work;PREF=1:;;3 rue Y;Paris;Île-de-France;75002;France\r\n"
+                                "ADR;TYPE=other:;;BP 5\\, 12\\, rue X;Paris;;75001;France\r\n"
+                                "ORG:Atelier \\; Lumière;Compta\r\n"
+                                "TITLE:Gérant\r\n"
+                                "item3.URL:https://exemple.fr/a,b\r\n"
+                                "item3.X-ABLABEL:_$!<HomePage>!$_\r\n"
+                                "RELATED;TYPE=spouse;VALUE=text:Marie\r\n"
+                                "item4.X-ABDATE:19900302\r\n"
+                                "item4.X-ABLABEL:Baptême\r\n"
+                                "NOTE:Voisin du 3e\\nAnniversaire : 1er juin 1971\\nrappel : mardi\\nFonction :\r\n"
+                                "END:VCARD\r\n";
+    EXPECT_EQ(ExportVCards({contact}).toStdString(), expected.toStdString());
+}
+
+TEST(VCardExport, WritesABirthdayAsADateWhenItIsOne)
+{
+    struct TCase {
+        const char* Line;
+        QByteArray Property;
+    };
+    const TCase cases[] = {
+        {"Anniversaire : 12 mai 1970", "BDAY:19700512"},
+        {"anniversaire: 1 Aout", "BDAY:--0801"},
+        {"Anniversaire : 29 février", "BDAY:--0229"},
+        {"Anniversaire : 12/05/1970", "BDAY:19700512"},
+        {"Anniversaire : 02-10", "BDAY:02-10"},
+        {"Anniversaire : vers 1800, peut-être", "BDAY;VALUE=text:vers 1800\\, peut-être"},
+        {"Anniversaire : 31 avril 1970", "BDAY;VALUE=text:31 avril 1970"},
+        {"Anniversaire : 29 février 2023", "BDAY;VALUE=text:29 février 2023"},
+    };
+    for (const TCase& c : cases) {
+        const QByteArray card = ExportVCards({Contact({{ccName, "Roy"}, {ccComments, c.Line}})});
+        EXPECT_TRUE(card.contains("\r\n" + c.Property + "\r\n")) << c.Line << "\n" << card.toStdString();
+        EXPECT_FALSE(card.contains("NOTE")) << c.Line;
+    }
+}
+
 TEST(VCardExport, EmptyListGivesEmptyFile)
 {
     EXPECT_TRUE(ExportVCards({}).isEmpty());
@@ -151,88 +221,12 @@ TEST(VCardExport, FoldedNoteOfAccentsComesBack)
     EXPECT_EQ(OnlyCard(ExportVCards({longer})), longer);
 }
 
-TEST(VCardImport, ReadsAPhoneFileOfTheOldFormat)
+TEST(VCardImport, ReportsACardThatHoldsNothingTheBookKeeps)
 {
-    const TVCardImport import = ImportVCards(Fixture("phone_2_1.vcf"));
-    EXPECT_TRUE(import.Problems.isEmpty()) << import.Problems.join(u'\n').toStdString();
-    const QList<TContactFields> expected = {
-        Contact({{ccName, "Lefèvre"},
-                 {ccFirstName, "Françoise"},
-                 {ccMobile, "+33 6 11 22 33 44"},
-                 {ccHomePhone, "04 78 00 11 22"},
-                 {ccFax, "04 78 00 11 99"},
-                 {ccEmail, "francoise.lefevre@exemple.fr"},
-                 {ccAddress, "3 allée des Châtaigniers"},
-                 {ccZip, "69003"},
-                 {ccCity, "Lyon"},
-                 {ccComments, "Rencontrée au marché de Noël, aime les pâtisseries.\r\nTéléphoner après 18 h."}}),
-        Contact({{ccName, "Bérangère"},
-                 {ccFirstName, "André"},
-                 {ccHomePhone, "01 40 00 00 02"},
-                 {ccWorkPhone, "01 40 00 00 01"},
-                 {ccComments, "Clé chez la gardienne = boîte aux lettres\r\nSociété : Mairie de Créteil"}}),
-    };
-    EXPECT_EQ(import.Contacts, expected);
-}
-
-TEST(VCardImport, ReadsAnAddressBookExport)
-{
-    const TVCardImport import = ImportVCards(Fixture("address_book_3_0.vcf"));
-    EXPECT_TRUE(import.Problems.isEmpty()) << import.Problems.join(u'\n').toStdString();
-    const QList<TContactFields> expected = {
-        Contact({{ccName, "Nguy?n"},
-                 {ccFirstName, "Th? Lan"},
-                 {ccType, "Travail"},
-                 {ccMobile, "07 55 44 33 22"},
-                 {ccHomePhone, "09 70 00 00 01"},
-                 {ccWorkPhone, "03 20 00 00 00"},
-                 {ccEmail, "lan.nguyen@exemple.com"},
-                 {ccAddress, "Résidence Les Tilleuls, 8 rue Nationale"},
-                 {ccZip, "59000"},
-                 {ccCity, "Lille"},
-                 {ccComments, "Préfère les SMS.\r\nPas d'appel le lundi.\r\nSociété : Atelier Lumière, Comptabilité\r\n"
-                              "Tél. : 03 20 11 11 11\r\nE-mail : compta@atelier-lumiere.fr"}}),
-        Contact({{ccName, "Roche"},
-                 {ccFirstName, "Paul"},
-                 {ccMobile, "06 01 02 03 04"},
-                 {ccHomePhone, "01 02 03 04 05"},
-                 {ccWorkPhone, "06 05 06 07 08"},
-                 {ccFax, "01 02 03 04 06"}}),
-    };
-    EXPECT_EQ(import.Contacts, expected);
-}
-
-TEST(VCardImport, ReadsACurrentFormatFile)
-{
-    const TContactFields expected = Contact({{ccName, "Salle"},
-                                             {ccFirstName, "Jean-Baptiste de La"},
-                                             {ccType, "Clients, fournisseurs"},
-                                             {ccMobile, "+33-6-98-76-54-32"},
-                                             {ccHomePhone, "04 91 00 00 00"},
-                                             {ccFax, "04 91 00 00 01"},
-                                             {ccEmail, "jb.delasalle@exemple.org"},
-                                             {ccDoorCode, "B,27"},
-                                             {ccAddress, "12 quai du Port"},
-                                             {ccZip, "13002"},
-                                             {ccCity, "Marseille"},
-                                             {ccComments, "Dossier n°42 ; voir aussi le classeur \\ bleu.\r\nRappeler avant le 15."}});
-    EXPECT_EQ(OnlyCard(Fixture("card_4_0.vcf")), expected);
-}
-
-TEST(VCardImport, KeepsTheGoodCardsAndReportsTheBrokenOnes)
-{
-    const TVCardImport import = ImportVCards(Fixture("broken_cards.vcf"));
-    const QList<TContactFields> contacts = {
-        Contact({{ccName, "Arnaud"}, {ccFirstName, "Claire"}, {ccMobile, "06 00 00 00 01"}}),
-        Contact({{ccName, "Caron"}, {ccFirstName, "Chloé"}}),
-        Contact({{ccEmail, "eve@exemple.fr"}}),
-    };
-    EXPECT_EQ(import.Contacts, contacts);
-    const QStringList problems = {QStringLiteral("Fiche 2 : fin de fiche manquante"),
-                                  QStringLiteral("Fiche 4 : aucun nom ni numéro"),
-                                  QStringLiteral("Fiche 5 : début de fiche manquant"),
-                                  QStringLiteral("Fiche 7 : fin de fiche manquante")};
-    EXPECT_EQ(import.Problems, problems);
+    const TVCardImport import =
+        ImportVCards(Card30("UID:1234\r\nREV:2020-01-01T00:00:00Z\r\nPHOTO;ENCODING=b:AAAA\r\n"));
+    EXPECT_TRUE(import.Contacts.isEmpty());
+    EXPECT_EQ(import.Problems, QStringList{QStringLiteral("Fiche 1 : aucun nom ni numéro")});
 }
 
 TEST(VCardImport, FindsNoCardInOtherText)
@@ -286,8 +280,12 @@ TEST(VCardImport, SharesTheFourTelephoneColumnsWithoutLosingANumber)
         {"TEL;TYPE=HOME:1\r\nTEL;TYPE=CELL:2\r\nTEL;TYPE=CELL:3\r\n",
          Contact({{ccMobile, "2"}, {ccHomePhone, "1"}, {ccWorkPhone, "3"}})},
         {"TEL;TYPE=CELL:1\r\nTEL;TYPE=CELL:2\r\nTEL;TYPE=CELL:3\r\nTEL;TYPE=CELL:4\r\nTEL;TYPE=CELL:5\r\n",
-         Contact({{ccMobile, "1"}, {ccHomePhone, "2"}, {ccWorkPhone, "3"}, {ccComments, "Tél. : 4\r\nTél. : 5"}})},
+         Contact({{ccMobile, "1"},
+                  {ccHomePhone, "2"},
+                  {ccWorkPhone, "3"},
+                  {ccComments, "Tél. (mobile) : 4\r\nTél. (mobile) : 5"}})},
         {"TEL;TYPE=FAX:1\r\nTEL;TYPE=FAX:2\r\n", Contact({{ccFax, "1"}, {ccComments, "Fax : 2"}})},
+        {"TEL;TYPE=FAX:1\r\nTEL;TYPE=WORK,FAX:2\r\n", Contact({{ccFax, "1"}, {ccComments, "Fax (travail) : 2"}})},
         {"TEL:1\r\nTEL:2\r\nTEL:3\r\nTEL:4\r\nNOTE:Voisine\r\n",
          Contact({{ccMobile, "3"}, {ccHomePhone, "1"}, {ccWorkPhone, "2"}, {ccComments, "Voisine\r\nTél. : 4"}})},
         {"TEL:\r\nTEL;TYPE=CELL: \r\nTEL;TYPE=WORK:1\r\n", Contact({{ccWorkPhone, "1"}})},
@@ -355,14 +353,15 @@ TEST(VCardImport, ReadsEveryEncodingAndLineEnd)
         {"a name folded with a space", Card30("N:Ro\r\n y;;;;\r\n"), "Roy"},
         {"a quoted-printable soft break before the end", Card30("N:Roy;;;;\r\nNOTE;QUOTED-PRINTABLE:fin=\r\n"), "Roy"},
         {"UTF-8 named but not valid", Card30("N;CHARSET=UTF-8:Andr\xE9;;;;\r\n"), "André"},
-        {"characters beyond Windows-1252", Card30("N:Łukasz 😀 \xE4\xB8\xAD;;;;\r\n"), "?ukasz ? ?"},
+        {"characters beyond Windows-1252, in Latin letters", Card30("N:Łukasz 😀 \xE4\xB8\xAD;;;;\r\n"),
+         "Lukasz ? zhong"},
         {"line breaks in a one-line field", Card30("N:Roy\\nde\\n\\nMer;;;;\r\n"), "Roy, de, Mer"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(OnlyCard(c.Data)[ccName], QString::fromUtf8(c.Name)) << c.What;
 }
 
-TEST(VCardImport, KeepsTheFirstAddressTypeAndEMail)
+TEST(VCardImport, TheColumnsTakeTheFirstAddressTypeAndEMailAndTheCommentsTheRest)
 {
     const TContactFields fields = OnlyCard(Card30("N:Roy;;;;\r\n"
                                                   "ADR:;;;;;;France\r\n"
@@ -378,7 +377,10 @@ TEST(VCardImport, KeepsTheFirstAddressTypeAndEMail)
                                {ccAddress, "BP 12, Bât. C, 1 rue, de la Gare"},
                                {ccZip, "13200"},
                                {ccCity, "Arles"},
-                               {ccComments, "un\r\ndeux\r\nE-mail : b@exemple.fr"}}));
+                               {ccComments,
+                                "un\r\ndeux\r\nE-mail : b@exemple.fr\r\nType d'adresse : travail\r\n"
+                                "Adresse : -, -, -, France\r\nAdresse (domicile) : 2 rue Haute, 30000 Nîmes, -, -\r\n"
+                                "Catégorie : Famille\r\nCatégorie : Amis"}}));
 }
 
 } // namespace

@@ -44,6 +44,27 @@ TEST(CheckBirthday, AgeInTheYearOfTheDay)
         EXPECT_EQ(CheckBirthday(QString::fromUtf8(c.line), d), QString::fromUtf8(c.expected)) << c.line;
 }
 
+// The birthdays of the address book are event lines whose age the day's text and the year list
+// show; a name's own parentheses do not take the place of the year's.
+TEST(BirthdayLine, ABirthdayOfTheBookIsCelebratedWithItsAge)
+{
+    EXPECT_EQ(BirthdayLine(QStringLiteral("Jean Dupont"), 5, 12, 1970),
+              QStringLiteral("0512=Anniversaire de Jean Dupont (1970)"));
+    EXPECT_EQ(BirthdayLine(QStringLiteral("Léa"), 2, 29, std::nullopt), QStringLiteral("0229=Anniversaire de Léa"));
+    EXPECT_EQ(BirthdayLine(QStringLiteral("Ancien"), 1, 3, 800), QStringLiteral("0103=Anniversaire de Ancien (0800)"));
+    const QStringList lines{BirthdayLine(QStringLiteral("Jean Dupont"), 5, 12, 1970),
+                            BirthdayLine(QStringLiteral("Paul (2e) Roy"), 5, 12, 2000),
+                            BirthdayLine(QStringLiteral("Léa"), 5, 12, std::nullopt),
+                            BirthdayLine(QStringLiteral("Zoé"), 5, 13, 2024)};
+    const TDayCelebrations day = ComputeDayCelebrations(Day(2024, 5, 12), lines, {}, {});
+    EXPECT_TRUE(day.DayText.startsWith(QStringLiteral(
+        "Nous fêtons les \nAnniversaire de Jean Dupont (54 ans)\nAnniversaire de Paul [2e] Roy (24 ans)\n"
+        "Anniversaire de Léa\n \nDemain nous fêterons les \nAnniversaire de Zoé (Naissance)\n")))
+        << day.DayText.toStdString();
+    EXPECT_TRUE(day.YearList.contains(QStringLiteral("12/05 Anniversaire de Jean Dupont (54 ans)")));
+    EXPECT_TRUE(day.YearList.contains(QStringLiteral("12/05 Anniversaire de Léa")));
+}
+
 TEST(DayText, EmptyDay)
 {
     EXPECT_EQ(DayMemoText(SameEveryYear({}), {}, Day(2024, 3, 5)),

@@ -72,6 +72,42 @@ TEST_F(CommandLineTest, DayTextOfTheMemo)
                                       "mer. 12/06 Chavouot (EXEMPLE)\n"));
 }
 
+// The birthdays of the address book are celebrated as the window celebrates them; a book that
+// cannot be read is named and left out, and the status 1 tells that the output lacks it.
+TEST_F(CommandLineTest, TheBirthdaysOfTheAddressBookAreCelebrated)
+{
+    const QStringList year{QStringLiteral("year"), QStringLiteral("2024"), QStringLiteral("--folder"), Folder()};
+    const QStringList day{QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12"),
+                          QStringLiteral("--folder"), Folder()};
+    WriteFile(QStringLiteral("contacts.dat"),
+              {QStringLiteral("Dupont;Jean;;;;;;;;;;;Voisin[kiv_cr]Anniversaire : 12 mai 1970"),
+               QStringLiteral("Roy;Léa;;;;;;;;;;;Anniversaire : 13 mai")});
+    const RunResult yearRun = Run(year);
+    ASSERT_EQ(yearRun.Status, 0) << yearRun.Err.toStdString();
+    EXPECT_TRUE(yearRun.Out.contains(QStringLiteral("\n12/05 Anniversaire de Jean Dupont (54 ans)\n")));
+    EXPECT_TRUE(yearRun.Out.contains(QStringLiteral("\n13/05 Anniversaire de Léa Roy\n")));
+    const RunResult dayRun = Run(day);
+    ASSERT_EQ(dayRun.Status, 0) << dayRun.Err.toStdString();
+    EXPECT_TRUE(dayRun.Out.startsWith(
+        QStringLiteral("Nous fêtons les Achille\nJean (54 ans)\nAnniversaire de Jean Dupont (54 ans)\n \n"
+                       "Demain nous fêterons les Rolande\nAnniversaire de Léa Roy\n")))
+        << dayRun.Out.toStdString();
+
+    QFile::remove(Folder() + QStringLiteral("contacts.dat"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Folder() + QStringLiteral("contacts.dat")));
+    for (const QStringList& args : {year, day}) {
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.Status, 1) << args.join(u' ').toStdString();
+        const QRegularExpression warning(
+            QStringLiteral(
+                "^velmo %1 : Impossible de lire le fichier contacts\\.dat : .+ \\(carnet d'adresses ignoré\\)\n$")
+                .arg(args.first()));
+        EXPECT_TRUE(warning.match(run.Err).hasMatch()) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.contains(QStringLiteral("Jean (54 ans)"))) << args.join(u' ').toStdString();
+        EXPECT_FALSE(run.Out.contains(QStringLiteral("Anniversaire de"))) << args.join(u' ').toStdString();
+    }
+}
+
 TEST_F(CommandLineTest, BadCommandLinesExitWithStatusTwo)
 {
     const QStringList cases[] = {

@@ -1,4 +1,5 @@
-// velmo year and velmo day print what the window shows for the same program folder.
+// velmo year and velmo day print what the window shows for the same program folder, the birthdays of
+// its address book included.
 #include "app/ui/shell_fixture.h"
 
 #include "app/ui/main_window.h"
@@ -31,6 +32,8 @@ TEST_F(CommandLineMatchesWindow, YearListAndDayText)
     WriteTextLines(Folder() + QStringLiteral("Famille.fet"),
                    {QStringLiteral("0512=Jean (1970)"), QStringLiteral("J106-07=Fête des voisins")});
     WriteSettings({QStringLiteral("Page=2"), QStringLiteral("CheckUTC=True")});
+    WriteTextLines(Folder() + QStringLiteral("contacts.dat"),
+                   {QStringLiteral("Dupont;Jean;;;;;;;;;;;Anniversaire : 12 mai 1970")});
     TFormMain& w = Start();
 
     w.ShowGregorianDate(EncodeCivilDate(2024, 1, 1));
@@ -42,6 +45,8 @@ TEST_F(CommandLineMatchesWindow, YearListAndDayText)
 
     w.ShowGregorianDate(EncodeCivilDate(2024, 5, 12));
     w.SetDate();
+    ASSERT_TRUE(
+        w.PanelVelmo->velmo->toPlainText().contains(QStringLiteral("\nAnniversaire de Jean Dupont (54 ans)\n")));
     EXPECT_EQ(Run({QStringLiteral("day"), QStringLiteral("--date"), QStringLiteral("2024-05-12")}),
               w.PanelVelmo->velmo->toPlainText());
 }
