@@ -113,7 +113,7 @@ bool IsWindows1252Character(char32_t code)
     return code < held.size() && held.test(code);
 }
 
-TWindows1252Text ToWindows1252Replacing(const QString& text)
+TWindows1252Text ToWindows1252Replacing(const QString& text, TUnheldCharacter unheld)
 {
     if (FitsWindows1252(text))
         return {ToWindows1252(text), 0};
@@ -127,7 +127,7 @@ TWindows1252Text ToWindows1252Replacing(const QString& text)
     ForEachCodePoint(Transliterated(composed), [&](char32_t code, QStringView units) {
         if (IsWindows1252Character(code))
             kept += units;
-        else
+        else if (unheld == TUnheldCharacter::Question)
             kept += QLatin1Char('?');
     });
     return {ToWindows1252(kept), replaced};

@@ -45,12 +45,15 @@ struct TWindows1252Text {
     QByteArray Bytes;
     int Replaced = 0;
 };
+// What becomes of a character that has no Latin letters either (a pictograph): "?" (an export
+// says where it stood) or nothing (a field of the address book, whose change is shown first).
+enum class TUnheldCharacter { Question, Dropped };
 // The text as Windows-1252 whatever it holds. A letter and the accents that follow it are first
 // composed ("e" and U+0301 give "é"); a character Windows-1252 still cannot hold is written in
 // Latin letters by ICU's "Any-Latin; Latin-ASCII" ("Łukasz" gives "Lukasz", "安藤" "an teng"), and
-// what is not held after that becomes "?". The characters Windows-1252 holds stay as they are.
-// Throws EEncodingError (ConverterMissing) only when ICU lacks its tables.
-TWindows1252Text ToWindows1252Replacing(const QString& text);
+// what is not held after that becomes "?" or is dropped. The characters Windows-1252 holds stay as
+// they are. Throws EEncodingError (ConverterMissing) only when ICU lacks its tables.
+TWindows1252Text ToWindows1252Replacing(const QString& text, TUnheldCharacter unheld = TUnheldCharacter::Question);
 // The lines as TextBytes gives them, each character converted as ToWindows1252Replacing does.
 TWindows1252Text TextBytesReplacing(const QStringList& lines);
 

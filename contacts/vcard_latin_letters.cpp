@@ -34,7 +34,7 @@ TContactFields StorableFields(const TContactFields& fields, int contact, QList<T
     TContactFields storable = fields;
     for (int column = 0; column < storable.size(); ++column) {
         const QString composed = storable[column].normalized(QString::NormalizationForm_C);
-        storable[column] = FromWindows1252(ToWindows1252Replacing(composed).Bytes);
+        storable[column] = FromWindows1252(ToWindows1252Replacing(composed, TUnheldCharacter::Dropped).Bytes);
         if (storable[column] != composed)
             changes += TFieldChange{contact, column, composed};
     }
@@ -56,7 +56,7 @@ QString LatinLettersNotice(const TVCardImport& import)
         lines += ChangedLines(columns.value(change.Column), change.Read, fields.value(change.Column));
     }
     QString notice = QStringLiteral("Le carnet d'adresses ne peut pas enregistrer certains caractères de ces fiches ; "
-                                    "ils seront écrits en lettres latines :\n\n");
+                                    "ils seront écrits en lettres latines, ou omis quand ils n'en ont pas :\n\n");
     const qsizetype shown = std::min<qsizetype>(lines.size(), MaxNoticeLines);
     notice += lines.mid(0, shown).join(u'\n');
     if (lines.size() > shown)

@@ -7,7 +7,8 @@
 namespace velmo {
 
 // The fields as the book can hold them, composed first ("e" and U+0301 give "é", no change); each
-// field that had to be written in Latin letters is added to changes under the contact's index.
+// field that had to be written in Latin letters is added to changes under the contact's index; a
+// character without Latin letters (a pictograph) is left out, never made a "?".
 // Throws EEncodingError only when ICU lacks its tables.
 TContactFields StorableFields(const TContactFields& fields, int contact, QList<TFieldChange>& changes);
 

@@ -32,6 +32,7 @@ TEST(VCardLatinLetters, EveryFieldIsWrittenInLatinLettersAndEachChangeListed)
         {QStringLiteral("ロイド"), QStringLiteral("roido")},
         {QStringLiteral("Œuvre à 15 €"), QStringLiteral("Œuvre à 15 €")},
         {QStringLiteral("He\u0301le\u0300ne"), QStringLiteral("Hélène")}, // composed: no change
+        {QStringLiteral("Marie \U0001F382 ✓"), QStringLiteral("Marie  ")},  // no Latin letters: left out, never "?"
     };
     for (const TCase& c : cases) {
         QList<TFieldChange> changes;
@@ -61,7 +62,7 @@ TEST(VCardLatinLetters, TheNoticeShowsEachChangedLineUnderItsContact)
     EXPECT_EQ(
         LatinLettersNotice(import),
         QStringLiteral("Le carnet d'adresses ne peut pas enregistrer certains caractères de ces fiches ; ils seront "
-                       "écrits en lettres latines :\n\n"
+                       "écrits en lettres latines, ou omis quand ils n'en ont pas :\n\n"
                        "« Lukasz Nowak »\n"
                        "    Prénom : Łukasz → Lukasz\n"
                        "« roido an teng »\n"

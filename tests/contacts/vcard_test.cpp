@@ -354,7 +354,7 @@ TEST(VCardImport, ReadsEveryEncodingAndLineEnd)
         {"a quoted-printable soft break before the end", Card30("N:Roy;;;;\r\nNOTE;QUOTED-PRINTABLE:fin=\r\n"), "Roy"},
         {"UTF-8 named but not valid", Card30("N;CHARSET=UTF-8:Andr\xE9;;;;\r\n"), "André"},
         {"characters beyond Windows-1252, in Latin letters", Card30("N:Łukasz 😀 \xE4\xB8\xAD;;;;\r\n"),
-         "Lukasz ? zhong"},
+         "Lukasz  zhong"},
         {"line breaks in a one-line field", Card30("N:Roy\\nde\\n\\nMer;;;;\r\n"), "Roy, de, Mer"},
     };
     for (const TCase& c : cases)

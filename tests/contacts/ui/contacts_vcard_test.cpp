@@ -43,7 +43,7 @@ TEST_F(ContactsVCardTest, TheNamesWrittenInLatinLettersAreShownBeforeTheQuestion
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0],
               QStringLiteral("Le carnet d'adresses ne peut pas enregistrer certains caractères de ces fiches ; "
-                             "ils seront écrits en lettres latines :\n\n"
+                             "ils seront écrits en lettres latines, ou omis quand ils n'en ont pas :\n\n"
                              "« Lukasz Nowak »\n"
                              "    Prénom : Łukasz → Lukasz\n"
                              "« roido an teng »\n"
