@@ -241,9 +241,9 @@ QList<QDateTime> TAgendaStorage::SeriesStarts(const TAppointment& series, const 
 
 void TAgendaStorage::DropStale(TAppointment series)
 {
-    // The fields only read a kept rule as near as they can: they cannot tell which of its dates
-    // are gone.
-    if (!series.Recurrence.KeptRule.isEmpty())
+    // Recurrence lines kept as the file gave them may not all move exactly with their series
+    // (MovedRuleLine): what they excluded stays.
+    if (!series.Recurrence.KeptLines.isEmpty())
         return;
     series.Exceptions.clear();
     const auto isDate = [&](const QDateTime& instant) {

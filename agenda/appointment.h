@@ -31,10 +31,11 @@ struct TRecurrence {
     TRecurrenceEnd End = TRecurrenceEnd::Never;
     int Count = 0; // AfterCount: the number of occurrences, the first included
     QDate Until;   // OnDate: the last day on which an occurrence may start
-    // The RRULE line as the file gave it (unfolded), when the fields above cannot express it exactly
-    // (kept_rule.h); empty otherwise. The fields are then its nearest reading, which the views, the
-    // editor and the exports show, and the file is written with this line.
-    QByteArray KeptRule;
+    // The recurrence lines (RRULE, RDATE, EXRULE) as the file gave them, unfolded and in its order,
+    // when the fields above cannot express them exactly (kept_rule.h); empty otherwise. The fields
+    // are then the nearest reading of the first RRULE, the storage expands the lines themselves and
+    // the file is written with them.
+    QList<QByteArray> KeptLines;
 
     bool operator==(const TRecurrence&) const = default;
 };
@@ -61,7 +62,8 @@ struct TAppointment {
     int Sequence = 0;
     QDateTime LastModified;
 
-    bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None; }
+    // A rule the fields do not read (every hour) or dates of its own (RDATE) make a series too.
+    bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None || !Recurrence.KeptLines.isEmpty(); }
     bool IsOverride() const { return RecurrenceId.isValid(); }
     bool operator==(const TAppointment&) const = default;
 };

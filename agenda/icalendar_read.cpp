@@ -116,17 +116,20 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
     return exceptions;
 }
 
-// The event's first RRULE line, unfolded, as the file gives it: libical keeps only a rule it can
-// read, and in its own words.
-QByteArray FirstRuleLine(icalcomponent* event, QByteArrayView bytes)
+// The event's recurrence lines (RRULE, RDATE, EXRULE), unfolded, as the file gives them: libical
+// keeps only what it can read, and in its own words.
+QList<QByteArray> RecurrenceLines(icalcomponent* event, QByteArrayView bytes)
 {
+    QList<QByteArray> lines;
     if (!icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_EXRULE_PROPERTY) &&
         !icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
-        return QByteArray();
+        return lines;
     for (const TOwnLine& line : OwnPropertyLines(bytes))
-        if (line.Name == "RRULE")
-            return line.Unfolded;
-    return QByteArray();
+        if (IsRecurrenceLineName(line.Name))
+            lines.append(line.Unfolded);
+    return lines;
 }
 
 // Whether the writer can give each instant of the appointment a form a file holds. Its end always
@@ -139,8 +142,9 @@ bool InstantsWritable(const TAppointment& item)
            std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
 }
 
-// ruleLine: the event's RRULE line (FirstRuleLine).
-std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, TICalTimeReader& times)
+// recurrenceLines: the event's recurrence lines (RecurrenceLines).
+std::optional<TAppointment> EventItem(icalcomponent* event, const QList<QByteArray>& recurrenceLines,
+                                      TICalTimeReader& times)
 {
     const TICalTimeReader::TMoment start = times.Read(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
     if (!start.Time.isValid())
@@ -158,8 +162,7 @@ std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ru
     if (item.Uid.isEmpty())
         item.RecurrenceId = QDateTime(); // the caller names it
     if (!item.IsOverride()) {
-        if (!ruleLine.isEmpty())
-            item.Recurrence = RecurrenceOfRuleLine(ruleLine, item.Start, item.AllDay);
+        item.Recurrence = RecurrenceOfLines(recurrenceLines, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
     item.LabelColor = LabelOf(event, item, times);
@@ -198,14 +201,14 @@ QByteArray WithCrLf(QByteArrayView bytes)
 }
 
 // The event's own property lines (not those of its alarms) that libical could not read: it marks
-// each with an X-LIC-ERROR property.
+// each with an X-LIC-ERROR property. Its recurrence lines are kept with its recurrence.
 QList<QByteArray> UnreadLinesOf(icalcomponent* event, QByteArrayView bytes)
 {
     QList<QByteArray> unread;
     if (!icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
         return unread;
     for (const TOwnLine& line : OwnPropertyLines(bytes))
-        if (!ICalReadsProperty(line.Unfolded))
+        if (!IsRecurrenceLineName(line.Name) && !ICalReadsProperty(line.Unfolded))
             unread.append(WithCrLf(line.Bytes));
     return unread;
 }
@@ -263,7 +266,7 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     const TICalComponent event = Parsed(part, readableText, ICAL_VEVENT_COMPONENT);
     if (!event)
         return keep(Malformed);
-    std::optional<TAppointment> item = EventItem(event.get(), FirstRuleLine(event.get(), readableText), times);
+    std::optional<TAppointment> item = EventItem(event.get(), RecurrenceLines(event.get(), readableText), times);
     if (!item)
         return keep(StartUnreadable);
     if (!InstantsWritable(*item))

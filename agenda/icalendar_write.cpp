@@ -79,8 +79,8 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay));
     else
         add(icalproperty_new_duration(LengthOf(item)));
-    // A rule kept as the file gave it is written as its line (WithOwnLines).
-    if (item.IsRecurring() && item.Recurrence.KeptRule.isEmpty())
+    // Recurrence lines kept as the file gave them are written as they were (WithOwnLines).
+    if (item.IsRecurring() && item.Recurrence.KeptLines.isEmpty())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
         add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay));
@@ -142,22 +142,22 @@ QByteArray FoldedLine(QByteArrayView line)
     return folded + "\r\n";
 }
 
-// The event's text with the item's kept rule, and the lines its text carries but those of a
-// property the event holds itself, before the event's alarm.
+// The event's text with the item's kept recurrence lines, and the lines its text carries but those
+// of a property the event holds itself, before the event's alarm.
 QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QList<QByteArray>& carried)
 {
     QByteArray text = TextOf(event);
-    const QByteArray& rule = item.Recurrence.KeptRule;
-    if (carried.isEmpty() && rule.isEmpty())
+    const QList<QByteArray>& kept = item.Recurrence.KeptLines;
+    if (carried.isEmpty() && kept.isEmpty())
         return text;
     QSet<QByteArray> written;
     for (icalproperty* property = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY))
         written.insert(QByteArray(icalproperty_get_property_name(property)).toUpper());
     QByteArray lines;
-    if (!rule.isEmpty()) {
-        lines += FoldedLine(rule);
-        written.insert("RRULE");
+    for (const QByteArray& line : kept) {
+        lines += FoldedLine(line);
+        written.insert(ContentLineName(line));
     }
     for (const QByteArray& line : carried) {
         TContentLines content(line);

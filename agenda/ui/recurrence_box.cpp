@@ -107,7 +107,10 @@ void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& s
     given_ = recurrence;
     // A rule may be long (a list of a thousand days): the note shows its beginning.
     constexpr qsizetype ShownRuleLength = 200;
-    QString rule = QString::fromUtf8(RuleLineValue(recurrence.KeptRule));
+    QStringList values;
+    for (const QByteArray& line : recurrence.KeptLines)
+        values.append(QString::fromUtf8(RuleLineValue(line)));
+    QString rule = values.join(QStringLiteral(" ; "));
     if (rule.size() > ShownRuleLength)
         rule = rule.first(ShownRuleLength) + u'…';
     KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : %1").arg(rule));
@@ -168,7 +171,7 @@ void TRecurrenceBox::KindChange()
 
 void TRecurrenceBox::FieldChange()
 {
-    KeptNote->setVisible(!given_.KeptRule.isEmpty() && Untouched());
+    KeptNote->setVisible(!given_.KeptLines.isEmpty() && Untouched());
 }
 
 } // namespace velmo

@@ -74,9 +74,37 @@ TEST(KeptRule, TheFieldsWriteTheRulesTheyExpressAndTheOthersKeepTheirLine)
         {"RRULE:", false, {}, true},
     };
     for (const auto& c : cases) {
-        const TRecurrence read = RecurrenceOfRuleLine(c.line, c.allDay ? AllDayStart : Start, c.allDay);
-        EXPECT_EQ(read, c.kept ? Kept(c.fields, c.line) : c.fields) << c.line.toStdString();
+        const TRecurrence read = RecurrenceOfLines({c.line}, c.allDay ? AllDayStart : Start, c.allDay);
+        EXPECT_EQ(read, c.kept ? Kept(c.fields, {c.line}) : c.fields) << c.line.toStdString();
     }
+}
+
+// Two rules, dates of its own or a rule of dates to leave out: every recurrence line is kept as the
+// file gave it, in its order, and the fields read the first RRULE, wherever it is.
+TEST(KeptRule, SeveralLinesAreAllKept)
+{
+    const struct {
+        QList<QByteArray> lines;
+        TRecurrence fields;
+        bool kept;
+    } cases[] = {
+        {{}, {}, false},
+        {{"RRULE:FREQ=WEEKLY"}, Every(TRecurrenceKind::Weekly), false},
+        {{"RRULE:FREQ=WEEKLY", "RRULE:FREQ=MONTHLY;BYMONTHDAY=1"}, Every(TRecurrenceKind::Weekly), true},
+        {{"RRULE:FREQ=WEEKLY", "RRULE:FREQ=WEEKLY"}, Every(TRecurrenceKind::Weekly), true},
+        {{"RDATE:20261225T090000Z"}, {}, true},
+        {{"RRULE:FREQ=DAILY;COUNT=10", "EXRULE:FREQ=WEEKLY;BYDAY=SA,SU"}, Counted(Every(TRecurrenceKind::Daily), 10),
+         true},
+        {{"EXRULE:FREQ=DAILY;COUNT=2", "RDATE;VALUE=DATE:20261225", "RRULE:FREQ=YEARLY"},
+         Every(TRecurrenceKind::Yearly), true},
+    };
+    for (const auto& c : cases) {
+        const TRecurrence read = RecurrenceOfLines(c.lines, Start, false);
+        EXPECT_EQ(read, c.kept ? Kept(c.fields, c.lines) : c.fields) << c.lines.join(' ').toStdString();
+    }
+    EXPECT_TRUE(IsRecurrenceLineName("RDATE"));
+    EXPECT_TRUE(IsRecurrenceLineName("EXRULE"));
+    EXPECT_FALSE(IsRecurrenceLineName("EXDATE"));
 }
 
 TEST(KeptRule, TheValueIsWhatFollowsTheNameAndTheParameters)
@@ -114,6 +142,23 @@ TEST(KeptRule, AMovedLineMovesItsEndAndItsDaysOfTheWeek)
          "RRULE:FREQ=HOURLY;UNTIL=99991231T235959Z"},
         {"parameters and unknown parts stay", "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=MO;X-PART=1;UNTIL=garbage", Start,
          2, 0, "RRULE;X-SOURCE=autre:FREQ=WEEKLY;BYDAY=WE;X-PART=1;UNTIL=garbage"},
+        {"a rule of dates left out", "EXRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20261231", Start, 1, 0,
+         "EXRULE:FREQ=WEEKLY;BYDAY=TU;UNTIL=20270101"},
+        // The dates of an RDATE, in the zone their TZID names: the start's for a name Qt does not know.
+        {"dates in the start's zone", "RDATE;TZID=Europe/Paris:20261225T100000,20270102T100000", Start, 1, 3600,
+         "RDATE;TZID=Europe/Paris:20261226T110000,20270103T110000"},
+        {"a quoted zone", "RDATE;TZID=\"Europe/Paris\":20261225T100000", Start, 0, -1800,
+         "RDATE;TZID=\"Europe/Paris\":20261225T093000"},
+        {"a zone of the file's own", "RDATE;TZID=Fuseau maison:20261225T100000", Start, 1, 0,
+         "RDATE;TZID=Fuseau maison:20261226T100000"},
+        {"another zone, moved on the start's clocks", "RDATE;TZID=America/New_York:20261225T100000", Start, 0, 3600,
+         "RDATE;TZID=America/New_York:20261225T110000"},
+        {"UTC into the summer", "RDATE:20270701T080000Z", Start, 1, 0, "RDATE:20270702T080000Z"},
+        {"floating", "RDATE:20261225T100000", Start, 0, 3600, "RDATE:20261225T110000"},
+        {"dates", "RDATE;VALUE=DATE:20261225,20270101", Start, -2, 0, "RDATE;VALUE=DATE:20261223,20261230"},
+        {"periods keep their length", "RDATE;VALUE=PERIOD:20261225T090000Z/20261225T110000Z,20261226T090000Z/PT2H",
+         Start, 0, 1800, "RDATE;VALUE=PERIOD:20261225T093000Z/20261225T113000Z,20261226T093000Z/PT2H"},
+        {"what is no date stays", "RDATE:demain,20261225T100000", Start, 1, 0, "RDATE:demain,20261226T100000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MovedRuleLine(c.line, c.start, c.days, c.seconds), c.moved) << c.what;
@@ -126,10 +171,10 @@ TEST(KeptRule, TheViewsExpandTheNearestReadingOnly)
     clock.Uid = QStringLiteral("horloge@exemple.org");
     clock.Start = Start;
     clock.End = Start;
-    clock.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=SECONDLY;COUNT=2147483647", Start, false);
+    clock.Recurrence = RecurrenceOfLines({"RRULE:FREQ=SECONDLY;COUNT=2147483647"}, Start, false);
     TAppointment market = clock;
     market.Uid = QStringLiteral("marche@exemple.org");
-    market.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=MONTHLY;BYDAY=2SA;BYHOUR=8,9", Start, false);
+    market.Recurrence = RecurrenceOfLines({"RRULE:FREQ=MONTHLY;BYDAY=2SA;BYHOUR=8,9"}, Start, false);
     TAgendaStorage storage(Paris);
     storage.Assign({clock, market});
     const QList<TOccurrence> occurrences = storage.Occurrences(Start, Start.addYears(1));

@@ -1,7 +1,7 @@
 #pragma once
 // Recurrences written in one line for the agenda's tests: a kind repeated every `interval`, on
-// some days of the week, ended after a number of occurrences or on a last day, and read from a rule
-// kept as the file gave it; and their fields printed in the failures.
+// some days of the week, ended after a number of occurrences or on a last day, and read from
+// recurrence lines kept as the file gave them; and their fields printed in the failures.
 #include "agenda/appointment.h"
 
 #include <ostream>
@@ -31,10 +31,10 @@ inline TRecurrence Until(TRecurrence recurrence, const QDate& until)
     return recurrence;
 }
 
-// The fields as the nearest reading of a rule line the file gave, which they do not express.
-inline TRecurrence Kept(TRecurrence recurrence, const QByteArray& line)
+// The fields as the nearest reading of recurrence lines the file gave, which they do not express.
+inline TRecurrence Kept(TRecurrence recurrence, const QList<QByteArray>& lines)
 {
-    recurrence.KeptRule = line;
+    recurrence.KeptLines = lines;
     return recurrence;
 }
 
@@ -44,7 +44,7 @@ inline void PrintTo(const TRecurrence& r, std::ostream* out)
     for (int day : r.WeekDays)
         *out << ' ' << day;
     *out << " end " << int(r.End) << ' ' << r.Count << ' ' << r.Until.toString(Qt::ISODate).toStdString() << " kept \""
-         << r.KeptRule.toStdString() << '"';
+         << r.KeptLines.join("\" \"").toStdString() << '"';
 }
 
 } // namespace velmo

@@ -227,8 +227,8 @@ TEST_F(AppointmentEditorTest, OneOccurrenceIsEditedWithoutItsSeries)
 TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
 {
     TAppointment hourly = Stored();
-    hourly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=HOURLY;INTERVAL=2", hourly.Start, false);
-    ASSERT_FALSE(hourly.Recurrence.KeptRule.isEmpty());
+    hourly.Recurrence = RecurrenceOfLines({"RRULE:FREQ=HOURLY;INTERVAL=2"}, hourly.Start, false);
+    ASSERT_FALSE(hourly.Recurrence.KeptLines.isEmpty());
     const TEditResult renamed = Run(hourly, false, [](TAppointmentEditor& editor) {
         TRecurrenceBox& box = *editor.Periodicity;
         EXPECT_EQ(box.Kind->currentIndex(), 0);
@@ -261,7 +261,7 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
 
     // A rule the fields read but do not express (an end at 15:30): the interval changed replaces it.
     TAppointment weekly = Stored();
-    weekly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=WEEKLY;UNTIL=20261228T143000Z;BYDAY=MO", weekly.Start, false);
+    weekly.Recurrence = RecurrenceOfLines({"RRULE:FREQ=WEEKLY;UNTIL=20261228T143000Z;BYDAY=MO"}, weekly.Start, false);
     const TEditResult fortnightly = Run(weekly, false, [](TAppointmentEditor& editor) {
         EXPECT_TRUE(editor.Periodicity->KeptNote->isVisible());
         editor.Periodicity->Interval->setValue(2);
@@ -270,14 +270,14 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
     });
     TRecurrence expected = weekly.Recurrence;
     expected.Interval = 2;
-    expected.KeptRule.clear();
+    expected.KeptLines.clear();
     EXPECT_EQ(fortnightly.Appointment.Recurrence, expected);
     EXPECT_TRUE(TAppointmentEditor(Stored(), Paris, false).Periodicity->KeptNote->isHidden());
 
     // A long rule shows its beginning, and is kept whole.
     TAppointment manyDays = Stored();
     const QByteArray longRule = "RRULE:FREQ=MONTHLY;BYSETPOS=" + QByteArray("1,").repeated(5000) + "2";
-    manyDays.Recurrence = RecurrenceOfRuleLine(longRule, manyDays.Start, false);
+    manyDays.Recurrence = RecurrenceOfLines({longRule}, manyDays.Start, false);
     const TEditResult kept = Run(manyDays, false, [](TAppointmentEditor& editor) {
         const QString note = editor.Periodicity->KeptNote->text();
         EXPECT_LT(note.size(), 300);
@@ -285,7 +285,7 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
         editor.Subject->setText(QStringLiteral("Relevé"));
         QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
     });
-    EXPECT_EQ(kept.Appointment.Recurrence.KeptRule, longRule);
+    EXPECT_EQ(kept.Appointment.Recurrence.KeptLines, QList<QByteArray>{longRule});
 }
 
 TEST_F(AppointmentEditorTest, UntouchedTimesKeepTheirOwnZone)
