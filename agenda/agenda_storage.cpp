@@ -52,7 +52,7 @@ void AppendSeries(TSeriesExpansion& expansion, const TAppointment& series, const
 {
     const QList<qint64> exceptions = MSecsOf(series.Exceptions);
     // Durations on the clocks and in time differ by the change of summer time at most.
-    const qint64 longest = std::max<qint64>(0, series.Start.msecsTo(series.End)) + MSecsPerDay;
+    const qint64 longest = std::max({qint64(0), series.Start.msecsTo(series.End), expansion.Longest()}) + MSecsPerDay;
     for (const TSeriesOccurrence& occurrence : expansion.Starting(from - longest, to))
         if (Overlaps(occurrence.StartMSecs, occurrence.EndMSecs, from, to) &&
             !exceptions.contains(occurrence.StartMSecs) && !overridden.contains(occurrence.StartMSecs))

@@ -31,33 +31,6 @@ qsizetype ValueStart(const QByteArray& line)
     return line.size();
 }
 
-// The value of the line's parameter of that name (TZID), without its quotes; empty when it has none.
-QByteArray ParameterOf(const QByteArray& line, const QByteArray& name)
-{
-    const QByteArray head = line.first(std::max<qsizetype>(0, ValueStart(line) - 1));
-    QList<QByteArray> parameters;
-    bool quoted = false;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i <= head.size(); ++i) {
-        if (i < head.size() && head[i] == '"')
-            quoted = !quoted;
-        else if (i == head.size() || (head[i] == ';' && !quoted)) {
-            parameters.append(head.sliced(from, i - from));
-            from = i + 1;
-        }
-    }
-    for (const QByteArray& parameter : parameters) {
-        const qsizetype equals = parameter.indexOf('=');
-        if (equals > 0 && parameter.first(equals).trimmed().toUpper() == name) {
-            QByteArray value = parameter.sliced(equals + 1);
-            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-                value = value.sliced(1, value.size() - 2);
-            return value;
-        }
-    }
-    return QByteArray();
-}
-
 QList<QByteArray> SortedParts(const QByteArray& value)
 {
     QList<QByteArray> parts = value.split(';');
@@ -202,6 +175,32 @@ QByteArray RuleLineValue(const QByteArray& line)
     return line.sliced(ValueStart(line));
 }
 
+QByteArray LineParameter(const QByteArray& line, const QByteArray& name)
+{
+    const QByteArray head = line.first(std::max<qsizetype>(0, ValueStart(line) - 1));
+    QList<QByteArray> parameters;
+    bool quoted = false;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= head.size(); ++i) {
+        if (i < head.size() && head[i] == '"')
+            quoted = !quoted;
+        else if (i == head.size() || (head[i] == ';' && !quoted)) {
+            parameters.append(head.sliced(from, i - from));
+            from = i + 1;
+        }
+    }
+    for (const QByteArray& parameter : parameters) {
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals > 0 && parameter.first(equals).trimmed().toUpper() == name) {
+            QByteArray value = parameter.sliced(equals + 1);
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+                value = value.sliced(1, value.size() - 2);
+            return value;
+        }
+    }
+    return QByteArray();
+}
+
 QByteArray MovedRuleLine(const QByteArray& line, const QDateTime& start, int days, qint64 seconds)
 {
     const TMove move{start.timeZone(), days, seconds,
@@ -209,7 +208,7 @@ QByteArray MovedRuleLine(const QByteArray& line, const QDateTime& start, int day
     const qsizetype valueStart = ValueStart(line);
     const QByteArray value = line.sliced(valueStart);
     if (ContentLineName(line) == "RDATE")
-        return line.first(valueStart) + MovedDates(value, ParameterOf(line, "TZID"), move);
+        return line.first(valueStart) + MovedDates(value, LineParameter(line, "TZID"), move);
     return line.first(valueStart) + MovedRule(value, move);
 }
 

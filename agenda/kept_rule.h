@@ -28,6 +28,9 @@ TRecurrence RecurrenceOfLines(const QList<QByteArray>& lines, const QDateTime& s
 // What follows the line's name and parameters: the rule itself ("FREQ=HOURLY;INTERVAL=2"), or the
 // dates of an RDATE.
 QByteArray RuleLineValue(const QByteArray& line);
+// The value of the line's parameter of that name in upper case ("TZID"), without its quotes;
+// empty when it has none.
+QByteArray LineParameter(const QByteArray& line, const QByteArray& name);
 
 // The recurrence line of a series that started at `start`, moved by days and then seconds on the
 // clocks of its start's zone. Of an RRULE or EXRULE, its UNTIL moves the same way (a date by the

@@ -1,9 +1,10 @@
-// Rules kept as the file gave them: which rules the fields express (the builder writes them) and
-// which keep their line, how a kept line moves with its series, and that the views expand only the
-// fields, even of a rule that repeats every second.
+// Recurrence lines kept as the file gave them: which rules the fields express (the builder writes
+// them) and which keep their lines, how a kept line moves with its series, and that the views
+// expand the lines themselves, a rule of every second as far as a search looks.
 #include "agenda/agenda_storage.h"
 #include "agenda/kept_rule.h"
 #include "agenda/recurrence_builders.h"
+#include "agenda/recurrence_set.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +165,9 @@ TEST(KeptRule, AMovedLineMovesItsEndAndItsDaysOfTheWeek)
         EXPECT_EQ(MovedRuleLine(c.line, c.start, c.days, c.seconds), c.moved) << c.what;
 }
 
-// The views expand the fields: a rule of every second is one appointment there.
-TEST(KeptRule, TheViewsExpandTheNearestReadingOnly)
+// The views expand the kept lines themselves: the 2nd Saturday at 8:00 and 9:00, besides the start
+// that the rule does not give; a rule of every second as far as a search looks through.
+TEST(KeptRule, TheViewsExpandTheKeptLinesThemselves)
 {
     TAppointment clock;
     clock.Uid = QStringLiteral("horloge@exemple.org");
@@ -176,14 +178,22 @@ TEST(KeptRule, TheViewsExpandTheNearestReadingOnly)
     market.Uid = QStringLiteral("marche@exemple.org");
     market.Recurrence = RecurrenceOfLines({"RRULE:FREQ=MONTHLY;BYDAY=2SA;BYHOUR=8,9"}, Start, false);
     TAgendaStorage storage(Paris);
-    storage.Assign({clock, market});
-    const QList<TOccurrence> occurrences = storage.Occurrences(Start, Start.addYears(1));
-    ASSERT_EQ(occurrences.size(), 13);
-    EXPECT_EQ(occurrences[0].Item.Uid, clock.Uid);
-    for (int i = 1; i < 13; ++i) {
-        EXPECT_EQ(occurrences[i].Item.Uid, market.Uid);
-        EXPECT_EQ(occurrences[i].Item.Start, Start.addMonths(i - 1)) << "the 14th of each month";
+    storage.Assign({market, clock});
+    QList<QDateTime> markets;
+    QList<QDateTime> seconds;
+    for (const TOccurrence& occurrence : storage.Occurrences(Start, Start.addYears(1)))
+        (occurrence.Item.Uid == market.Uid ? markets : seconds).append(occurrence.Item.Start);
+    ASSERT_EQ(markets.size(), 25);
+    EXPECT_EQ(markets[0], Start);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(2027, month, 1);
+        const QDate secondSaturday = first.addDays((Qt::Saturday - first.dayOfWeek() + 7) % 7 + 7);
+        EXPECT_EQ(markets[2 * month - 1], QDateTime(secondSaturday, QTime(8, 0), Paris)) << month;
+        EXPECT_EQ(markets[2 * month], QDateTime(secondSaturday, QTime(9, 0), Paris)) << month;
     }
+    ASSERT_EQ(seconds.size(), MaxScannedPeriods);
+    EXPECT_EQ(seconds.first(), Start);
+    EXPECT_EQ(seconds.last(), Start.addSecs(MaxScannedPeriods - 1));
 }
 
 } // namespace
