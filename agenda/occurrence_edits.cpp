@@ -35,9 +35,13 @@ TRecurrence MovedRecurrence(TRecurrence recurrence, const QDateTime& from, int d
         return RecurrenceOfLines(moved, to, allDay);
     }
     const int dayShift = int(from.date().daysTo(to.date()));
+    const auto shifted = [dayShift](int weekDay) { return ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1; };
     for (int& weekDay : recurrence.WeekDays)
-        weekDay = ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1;
+        weekDay = shifted(weekDay);
     std::sort(recurrence.WeekDays.begin(), recurrence.WeekDays.end());
+    // "Le 2e samedi" a day later is "le 2e dimanche", as a kept BYDAY moves.
+    if (recurrence.MonthDay == TMonthDay::WeekDay)
+        recurrence.PositionDay = shifted(recurrence.PositionDay);
     if (recurrence.Until.isValid())
         recurrence.Until = recurrence.Until.addDays(dayShift);
     return recurrence;

@@ -45,7 +45,7 @@ icalrecurrencetype Rule(const TRecurrence& recurrence, const QDate& start, int c
         once.Kind = TRecurrenceKind::Daily;
         once.End = TRecurrenceEnd::AfterCount;
         once.Count = 1;
-        return ICalRule(once, icaltime_null_time());
+        return ICalRule(once, start, icaltime_null_time());
     }
     TRecurrence counted = recurrence;
     counted.Count = count;
@@ -53,7 +53,9 @@ icalrecurrencetype Rule(const TRecurrence& recurrence, const QDate& start, int c
         counted.WeekDays = WeekDays(recurrence, start);
     const icaltimetype until = recurrence.Until.isValid() ? FloatingTime(WallMSecs(recurrence.Until, QTime(23, 59, 59)))
                                                           : icaltime_null_time();
-    icalrecurrencetype rule = ICalRule(counted, until);
+    icalrecurrencetype rule = ICalRule(counted, start, until);
+    if (recurrence.MonthDay != TMonthDay::StartDay)
+        return rule;
     if (recurrence.Kind == TRecurrenceKind::Monthly || recurrence.Kind == TRecurrenceKind::Yearly)
         rule.by_month_day[0] = short(start.day());
     if (recurrence.Kind == TRecurrenceKind::Yearly)

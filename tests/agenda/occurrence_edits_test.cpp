@@ -140,6 +140,32 @@ TEST_F(SeriesEdits, DeletingTheOccurrenceAloneKeepsTheSeries)
     EXPECT_NE(storage.Find(QStringLiteral("series@velmo")), nullptr);
 }
 
+// "Le 2e samedi" moved a day later is "le 2e dimanche"; "le dernier jour du mois" stays so.
+TEST_F(SeriesEdits, ADayOfTheMonthMovesWithItsSeries)
+{
+    const QString uid = QStringLiteral("marche@velmo");
+    const struct {
+        TRecurrence recurrence;
+        TRecurrence moved;
+    } cases[] = {
+        {OnWeekDay(Every(TRecurrenceKind::Monthly), 2, Qt::Saturday),
+         OnWeekDay(Every(TRecurrenceKind::Monthly), 2, Qt::Sunday)},
+        {OnWeekDay(Every(TRecurrenceKind::Yearly), -1, Qt::Sunday),
+         OnWeekDay(Every(TRecurrenceKind::Yearly), -1, Qt::Monday)},
+        {OnLastDay(Every(TRecurrenceKind::Monthly)), OnLastDay(Every(TRecurrenceKind::Monthly))},
+    };
+    for (const auto& c : cases) {
+        TAppointment series;
+        series.Uid = uid;
+        series.Start = At(12, 12, 8);
+        series.End = At(12, 12, 12);
+        series.Recurrence = c.recurrence;
+        storage.Assign({series});
+        MoveSeries(storage, {series, series.Start}, At(12, 13, 8));
+        EXPECT_EQ(storage.Find(uid)->Recurrence, c.moved);
+    }
+}
+
 // A rule kept as the file gave it (kept_rule.h) stays through the changes that leave its dates
 // alone, and moves with its series.
 TEST(KeptRuleEdits, ASeriesMovedMovesItsKeptRule)

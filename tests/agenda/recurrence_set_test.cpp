@@ -132,7 +132,7 @@ TEST(RecurrenceSet, TheDatesAreThoseOfLibicalAndOfRecurringIcalEvents)
 {
     const QByteArray text = ReadFileBytes(SetsFile);
     const QList<TAppointment> events = ReadICalendar(text, Paris);
-    ASSERT_EQ(events.size(), 22);
+    ASSERT_EQ(events.size(), 24);
     const QMap<QString, TLibicalEvent> libical = StartsSeenByLibical(text);
     const QJsonObject python = StartsSeenByPython();
     ASSERT_FALSE(python.isEmpty());
