@@ -134,10 +134,11 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
                appointment.AllDay && endsAtMidnightAfter ? end.date().addDays(-1) : end.date(), start.time(),
                end.time()});
     opened_ = ShownTimes();
-    Periodicity->SetRecurrence(appointment.Recurrence, start.date());
+    Periodicity->SetRecurrence(appointment.Recurrence, start.date(), zone, appointment.AllDay);
     Periodicity->setVisible(!occurrenceOnly);
 
     connect(AllDay, &QCheckBox::toggled, this, [this] { AllDayClick(); });
+    connect(StartDate, &QDateEdit::dateChanged, Periodicity, &TRecurrenceBox::SetStart);
     connect(ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonDelete, &QPushButton::clicked, this, [this] { DeleteClick(); });

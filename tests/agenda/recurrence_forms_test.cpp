@@ -1,9 +1,11 @@
 // The common forms of a series besides "every n days, weeks, months or years": a day of the week by
 // its position in the month, the last day of the month, the working days. What the one builder of
-// rules writes for each, read back as the same fields (no line kept), and their first dates.
+// rules writes for each, read back as the same fields (no line kept), and their first dates; the
+// position and the day offered from the start, the fields of the editor and their captions.
 #include "agenda/agenda_storage.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/recurrence_builders.h"
+#include "agenda/recurrence_forms.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,70 @@ TEST(RecurrenceForms, EachFormIsWrittenByTheBuilderAndReadBackWithItsDates)
         }
         EXPECT_EQ(dates, c.dates) << c.what;
     }
+}
+
+// The start's rank among the same days of the week of its month, the last when none follows.
+TEST(RecurrenceForms, TheStartOffersItsPositionInItsMonth)
+{
+    const struct {
+        QDate start;
+        TDayPosition offered;
+    } cases[] = {
+        {QDate(2027, 3, 13), {2, Qt::Saturday}},  {QDate(2027, 3, 1), {1, Qt::Monday}},
+        {QDate(2027, 3, 24), {4, Qt::Wednesday}}, {QDate(2027, 3, 25), {-1, Qt::Thursday}},
+        {QDate(2027, 3, 28), {-1, Qt::Sunday}},   {QDate(2027, 10, 31), {-1, Qt::Sunday}},
+        {QDate(2027, 2, 22), {-1, Qt::Monday}},   {QDate(2027, 2, 21), {3, Qt::Sunday}},
+        {QDate(2028, 2, 29), {-1, Qt::Tuesday}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartPosition(c.start), c.offered) << c.start.toString(Qt::ISODate).toStdString();
+}
+
+// What the fields show of each recurrence gives it back; the working days are shown as a daily
+// series, and every form offers the start's days.
+TEST(RecurrenceForms, TheFieldsGiveBackWhatTheyShow)
+{
+    const QDate start(2027, 3, 13);
+    const TRecurrence recurrences[] = {
+        {},
+        Every(TRecurrenceKind::Daily, 3),
+        Every(TRecurrenceKind::Weekly, 1, {1, 2, 3, 4, 5}),
+        Every(TRecurrenceKind::Weekly, 2, {1, 2, 3, 4, 5}),
+        Counted(Every(TRecurrenceKind::Weekly, 1, {2, 6}), 7),
+        OnWeekDay(Every(TRecurrenceKind::Monthly), -1, Qt::Sunday),
+        Until(OnLastDay(Every(TRecurrenceKind::Yearly)), QDate(2030, 3, 31)),
+        Every(TRecurrenceKind::Yearly, 4),
+    };
+    for (const TRecurrence& recurrence : recurrences) {
+        const TRecurrenceFields fields = FieldsOf(recurrence, start);
+        EXPECT_EQ(RecurrenceOf(fields, start), recurrence);
+        EXPECT_EQ(fields.Until, recurrence.End == TRecurrenceEnd::OnDate ? recurrence.Until : start);
+    }
+    const TRecurrenceFields workDays = FieldsOf(Every(TRecurrenceKind::Weekly, 1, {1, 2, 3, 4, 5}), start);
+    EXPECT_EQ(workDays.Kind, TRecurrenceKind::Daily);
+    EXPECT_TRUE(workDays.WorkDays);
+    const TRecurrenceFields monthly = FieldsOf(Every(TRecurrenceKind::Monthly), start);
+    EXPECT_EQ(monthly.Position, (TDayPosition{2, Qt::Saturday}));
+    EXPECT_EQ(monthly.WeekDays, QList<int>{Qt::Saturday});
+    EXPECT_EQ(monthly.Count, DefaultCount);
+    // A weekly series with no day ticked takes the start's.
+    TRecurrenceFields none = FieldsOf(Every(TRecurrenceKind::Weekly), start);
+    none.WeekDays.clear();
+    EXPECT_EQ(RecurrenceOf(none, start).WeekDays, QList<int>{Qt::Saturday});
+}
+
+TEST(RecurrenceForms, TheCaptionsNameTheStartsDayAndMonth)
+{
+    const QDate thirteenth(2027, 3, 13);
+    const QDate first(2027, 10, 1);
+    EXPECT_EQ((QStringList{StartDayCaption(TRecurrenceKind::Monthly, thirteenth),
+                           PositionMonthCaption(TRecurrenceKind::Monthly, thirteenth),
+                           LastDayCaption(TRecurrenceKind::Monthly, thirteenth)}),
+              (QStringList{"le 13 du mois", "du mois", "le dernier jour du mois"}));
+    EXPECT_EQ((QStringList{StartDayCaption(TRecurrenceKind::Yearly, first),
+                           PositionMonthCaption(TRecurrenceKind::Yearly, first),
+                           LastDayCaption(TRecurrenceKind::Yearly, first)}),
+              (QStringList{"le 1er octobre", "d'octobre", "le dernier jour d'octobre"}));
 }
 
 } // namespace
