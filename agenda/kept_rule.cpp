@@ -162,8 +162,11 @@ TRecurrence RecurrenceOfLines(const QList<QByteArray>& lines, const QDateTime& s
     const auto rule = std::find_if(lines.cbegin(), lines.cend(),
                                    [](const QByteArray& line) { return ContentLineName(line) == "RRULE"; });
     TRecurrence recurrence;
-    if (rule != lines.cend())
-        recurrence = RecurrenceOfICal(icalrecurrencetype_from_string(RuleLineValue(*rule).constData()), start);
+    if (rule != lines.cend()) {
+        const icalrecurrencetype read = icalrecurrencetype_from_string(RuleLineValue(*rule).constData());
+        recurrence = RecurrenceOfICal(read, start);
+        icalmemory_free_buffer(read.rscale);
+    }
     if (!lines.isEmpty() &&
         (lines.size() > 1 || rule == lines.cend() || !BuilderWrites(recurrence, *rule, start, allDay)))
         recurrence.KeptLines = lines;

@@ -121,7 +121,8 @@ std::span<const TSeriesOccurrence> TSeriesExpansion::Starting(qint64 from, qint6
 {
     if (to <= from)
         return {};
-    Cover(std::max(from - ZoneMargin, first_), to + ZoneMargin);
+    // An RDATE may come before the start; no date of a rule does.
+    Cover(set_ ? from - ZoneMargin : std::max(from - ZoneMargin, first_), to + ZoneMargin);
     const auto begin = std::lower_bound(dates_.begin(), dates_.end(), from,
                                         [](const TSeriesOccurrence& date, qint64 at) { return date.StartMSecs < at; });
     const auto end = std::lower_bound(begin, dates_.end(), to,
@@ -129,7 +130,7 @@ std::span<const TSeriesOccurrence> TSeriesExpansion::Starting(qint64 from, qint6
     return {begin, end};
 }
 
-TSeriesExpansion::TCursor TSeriesExpansion::IteratorFrom(qint64 from) const
+TSeriesExpansion::TCursor TSeriesExpansion::CursorFrom(qint64 from) const
 {
     TCursor cursor;
     qint64 start = first_;
@@ -195,7 +196,7 @@ void TSeriesExpansion::Cover(qint64 from, qint64 to)
 void TSeriesExpansion::Restart(qint64 from)
 {
     dates_.clear();
-    forward_ = IteratorFrom(from);
+    forward_ = CursorFrom(from);
     pending_ = Next(forward_);
     while (pending_ && *pending_ < from)
         pending_ = Next(forward_);
@@ -205,7 +206,7 @@ void TSeriesExpansion::Restart(qint64 from)
 
 void TSeriesExpansion::ExtendBack(qint64 from)
 {
-    TCursor cursor = IteratorFrom(from);
+    TCursor cursor = CursorFrom(from);
     std::vector<TSeriesOccurrence> earlier;
     for (std::optional<qint64> date = Next(cursor); date && *date < coveredFrom_; date = Next(cursor))
         if (*date >= from)

@@ -59,7 +59,7 @@ private:
 
     // A cursor that gives every date at or after the wall-clock time `from` (and maybe a few
     // before it), or none when the series ended before.
-    TCursor IteratorFrom(qint64 from) const;
+    TCursor CursorFrom(qint64 from) const;
     std::optional<qint64> Next(TCursor& cursor) const;
     TSeriesOccurrence Occurrence(qint64 wall, std::optional<qint64> length = std::nullopt) const;
     // Makes sure that every date with a wall-clock time in [from, to) is in dates_.

@@ -134,8 +134,8 @@ void TRecurrenceSet::AddRule(const QByteArray& value, bool exclusion)
     once.until = FloatingTime(first_);
     const TIterator iterator(icalrecur_iterator_new(once, FloatingTime(first_)));
     if (iterator) {
-        const icaltimetype date = icalrecur_iterator_next(iterator.get());
-        kept.GivesStart = !icaltime_is_null_time(date) && WallMSecsOf(date) + milliseconds_ == first_;
+        const icaltimetype given = icalrecur_iterator_next(iterator.get());
+        kept.GivesStart = !icaltime_is_null_time(given) && WallMSecsOf(given) + milliseconds_ == first_;
     }
     rules_.push_back(std::move(kept));
 }

@@ -167,7 +167,7 @@ TEST(RecurrenceSet, TheDatesAreThoseOfLibicalAndOfRecurringIcalEvents)
 }
 
 // Lines as the file gives them, from a start on Monday 4 January 2027 at 10:00 in Paris: the dates
-// the storage lists, each "start → end" on the clocks of Paris.
+// the storage lists from a week before it, each "start → end" on the clocks of Paris.
 QStringList ListedOccurrences(const QList<QByteArray>& lines, bool allDay = false)
 {
     TAppointment series;
@@ -179,7 +179,7 @@ QStringList ListedOccurrences(const QList<QByteArray>& lines, bool allDay = fals
     TAgendaStorage storage(Paris);
     storage.Assign({series});
     QStringList listed;
-    for (const TOccurrence& occurrence : storage.Occurrences(series.Start, series.Start.addYears(1)))
+    for (const TOccurrence& occurrence : storage.Occurrences(series.Start.addDays(-7), series.Start.addYears(1)))
         listed.append(occurrence.Item.Start.toString(QStringLiteral("MM-dd HH:mm")) + QStringLiteral(" → ") +
                       occurrence.Item.End.toString(QStringLiteral("MM-dd HH:mm")));
     return listed;
@@ -203,6 +203,10 @@ TEST(RecurrenceSet, PeriodsCountsAndRulesOfDatesLeftOut)
          {"RRULE:FREQ=DAILY;COUNT=2", "RDATE;VALUE=PERIOD:20270105T090000Z/PT3H"},
          false,
          {"01-04 10:00 → 01-04 11:00", "01-05 10:00 → 01-05 13:00"}},
+        {"an RDATE may come before the start",
+         {"RDATE:20270102T090000Z"},
+         false,
+         {"01-02 10:00 → 01-02 11:00", "01-04 10:00 → 01-04 11:00"}},
         {"a date beside a series with times is its midnight",
          {"RDATE;VALUE=DATE:20270110"},
          false,
