@@ -27,13 +27,6 @@ QString UpperInitial(QString text)
     return text;
 }
 
-QString LowerInitial(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
-}
-
 // "a", "a et b", "a, b et c"; past MaxListed items, the first ones and "n autres" (with the noun).
 QString Joined(QStringList items, const QString& noun = QString())
 {
@@ -67,24 +60,26 @@ QString Clock(const QTime& time)
     return time.toString(time.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 
+// "chaque mois", "toutes les 2 heures": the rule's frequency, its first letter in lower case as
+// every part of a rule's words.
 QString Every(icalrecurrencetype_frequency frequency, int interval)
 {
     const bool one = interval == 1;
     switch (frequency) {
     case ICAL_SECONDLY_RECURRENCE:
-        return one ? QStringLiteral("Chaque seconde") : QStringLiteral("Toutes les %1 secondes").arg(interval);
+        return one ? QStringLiteral("chaque seconde") : QStringLiteral("toutes les %1 secondes").arg(interval);
     case ICAL_MINUTELY_RECURRENCE:
-        return one ? QStringLiteral("Chaque minute") : QStringLiteral("Toutes les %1 minutes").arg(interval);
+        return one ? QStringLiteral("chaque minute") : QStringLiteral("toutes les %1 minutes").arg(interval);
     case ICAL_HOURLY_RECURRENCE:
-        return one ? QStringLiteral("Toutes les heures") : QStringLiteral("Toutes les %1 heures").arg(interval);
+        return one ? QStringLiteral("toutes les heures") : QStringLiteral("toutes les %1 heures").arg(interval);
     case ICAL_DAILY_RECURRENCE:
-        return one ? QStringLiteral("Tous les jours") : QStringLiteral("Tous les %1 jours").arg(interval);
+        return one ? QStringLiteral("tous les jours") : QStringLiteral("tous les %1 jours").arg(interval);
     case ICAL_WEEKLY_RECURRENCE:
-        return one ? QStringLiteral("Chaque semaine") : QStringLiteral("Toutes les %1 semaines").arg(interval);
+        return one ? QStringLiteral("chaque semaine") : QStringLiteral("toutes les %1 semaines").arg(interval);
     case ICAL_MONTHLY_RECURRENCE:
-        return one ? QStringLiteral("Chaque mois") : QStringLiteral("Tous les %1 mois").arg(interval);
+        return one ? QStringLiteral("chaque mois") : QStringLiteral("tous les %1 mois").arg(interval);
     default:
-        return one ? QStringLiteral("Chaque année") : QStringLiteral("Tous les %1 ans").arg(interval);
+        return one ? QStringLiteral("chaque année") : QStringLiteral("tous les %1 ans").arg(interval);
     }
 }
 
@@ -203,7 +198,7 @@ QString RuleWords(const QByteArray& value, const QTimeZone& zone, bool allDay)
         QString shown = QString::fromUtf8(value);
         if (shown.size() > MaxShownRule)
             shown = shown.first(MaxShownRule) + u'…';
-        return QStringLiteral("Règle illisible : ") + shown;
+        return shown;
     }
     const int interval = std::max<int>(rule.interval, 1);
     const QList<int> days = Values(rule.by_day, ICAL_BY_DAY_SIZE);
@@ -222,7 +217,7 @@ QString RuleWords(const QByteArray& value, const QTimeZone& zone, bool allDay)
     QStringList parts;
     if (interval == 1 && onlyDays && (rule.freq == ICAL_DAILY_RECURRENCE || rule.freq == ICAL_WEEKLY_RECURRENCE) &&
         DaysWords(days) == QStringLiteral("les jours ouvrables")) {
-        head = QStringLiteral("Tous les jours ouvrables");
+        head = QStringLiteral("tous les jours ouvrables");
     } else {
         if (!months.isEmpty()) {
             QStringList names;
@@ -312,9 +307,9 @@ QString RecurrenceInWords(const QList<QByteArray>& lines, const QTimeZone& zone,
     for (const QByteArray& line : lines) {
         const QByteArray name = ContentLineName(line);
         if (name == "RRULE")
-            rules.append(LowerInitial(RuleWords(RuleLineValue(line), zone, allDay)));
+            rules.append(RuleWords(RuleLineValue(line), zone, allDay));
         else if (name == "EXRULE")
-            exclusions.append(LowerInitial(RuleWords(RuleLineValue(line), zone, allDay)));
+            exclusions.append(RuleWords(RuleLineValue(line), zone, allDay));
         else if (name == "RDATE")
             dates.append(DatesWords(line, zone, allDay));
     }

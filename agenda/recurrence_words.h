@@ -14,8 +14,9 @@ namespace velmo {
 // jusqu'au 15 mars 2030 à 15:30", "Tous les jours, 10 fois", with ", et le 25 décembre 2027" for
 // the RDATEs and ", sauf …" for the EXRULEs. Instants in UTC or in a zone Qt knows are shown on the
 // clocks of `zone`, the others as the file gives them; an all-day series shows no time. A rule
-// libical cannot read is shown as the file gives it, its beginning only when it is long; a list
-// of more than five dates names the first five and says how many others there are.
+// libical cannot read is shown as the file gives it ("FREQ=WEEKLY;INTERVAL=40000"), its
+// beginning only when it is long; a list of more than five items names the first five and says
+// how many others there are.
 QString RecurrenceInWords(const QList<QByteArray>& lines, const QTimeZone& zone, bool allDay);
 
 // "1er", "2e", "3e"…

@@ -65,7 +65,8 @@ TEST(RecurrenceInWords, EachPartOfARuleIsSaid)
         {{"RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=5", "RRULE:FREQ=MONTHLY;BYMONTHDAY=15"},
          "Chaque semaine, le lundi, 5 fois ; et chaque mois, le 15"},
         // What libical cannot read is shown as the file gives it.
-        {{"RRULE:FREQ=WEEKLY;INTERVAL=40000;BYDAY=TU"}, "Règle illisible : FREQ=WEEKLY;INTERVAL=40000;BYDAY=TU"},
+        {{"RRULE:FREQ=WEEKLY;INTERVAL=40000;BYDAY=TU"}, "FREQ=WEEKLY;INTERVAL=40000;BYDAY=TU"},
+        {{"RRULE:FREQ=DAILY", "RRULE:FREQ=DAILY;X-PART=1"}, "Tous les jours ; et FREQ=DAILY;X-PART=1"},
         {{}, ""},
     };
     for (const auto& c : cases)
@@ -76,8 +77,7 @@ TEST(RecurrenceInWords, ALongRuleShowsItsBeginning)
 {
     const QByteArray rule = "RRULE:FREQ=MONTHLY;BYSETPOS=" + QByteArray("1,").repeated(5000) + "2";
     const QString words = RecurrenceInWords({rule}, Paris, false);
-    EXPECT_TRUE(words.startsWith(QStringLiteral("Règle illisible : FREQ=MONTHLY;BYSETPOS=1,1,")))
-        << words.toStdString();
+    EXPECT_TRUE(words.startsWith(QStringLiteral("FREQ=MONTHLY;BYSETPOS=1,1,"))) << words.toStdString();
     EXPECT_TRUE(words.endsWith(u'…'));
     EXPECT_LT(words.size(), 300);
 }
