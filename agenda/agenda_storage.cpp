@@ -52,7 +52,7 @@ void AppendSeries(TSeriesExpansion& expansion, const TAppointment& series, const
 {
     const QList<qint64> exceptions = MSecsOf(series.Exceptions);
     // Durations on the clocks and in time differ by the change of summer time at most.
-    const qint64 longest = std::max<qint64>(0, series.Start.msecsTo(series.End)) + MSecsPerDay;
+    const qint64 longest = std::max({qint64(0), series.Start.msecsTo(series.End), expansion.Longest()}) + MSecsPerDay;
     for (const TSeriesOccurrence& occurrence : expansion.Starting(from - longest, to))
         if (Overlaps(occurrence.StartMSecs, occurrence.EndMSecs, from, to) &&
             !exceptions.contains(occurrence.StartMSecs) && !overridden.contains(occurrence.StartMSecs))
@@ -247,9 +247,9 @@ QList<QDateTime> TAgendaStorage::SeriesStarts(const TAppointment& series, const 
 
 void TAgendaStorage::DropStale(TAppointment series)
 {
-    // The fields only read a kept rule as near as they can: they cannot tell which of its dates
-    // are gone.
-    if (!series.Recurrence.KeptRule.isEmpty())
+    // Recurrence lines kept as the file gave them may not all move exactly with their series
+    // (MovedRuleLine): what they excluded stays.
+    if (!series.Recurrence.KeptLines.isEmpty())
         return;
     series.Exceptions.clear();
     const auto isDate = [&](const QDateTime& instant) {

@@ -24,20 +24,28 @@ enum class TAvailability { Free, Tentative, Busy, OutOfOffice };
 
 enum class TRecurrenceKind { None, Daily, Weekly, Monthly, Yearly };
 enum class TRecurrenceEnd { Never, AfterCount, OnDate };
+// The day of the month a monthly or yearly series falls on: the start's own (the 13th), a day of
+// the week by its position ("le 2e samedi", "le dernier dimanche"), or the month's last day.
+enum class TMonthDay { StartDay, WeekDay, LastDay };
 
 struct TRecurrence {
     TRecurrenceKind Kind = TRecurrenceKind::None;
     int Interval = 1; // every Interval days, weeks, months or years
     // Weekly: the days of the week (Qt::Monday = 1 … Qt::Sunday = 7), in increasing order; empty
-    // means the start's own day. Monthly and yearly repeat the start's day of the month.
+    // means the start's own day.
     QList<int> WeekDays;
+    // Monthly and yearly: the day of the month; a yearly series repeats in its start's month.
+    TMonthDay MonthDay = TMonthDay::StartDay;
+    int Position = 0;    // WeekDay: 1 to 4, or -1 for the last
+    int PositionDay = 0; // WeekDay: Qt::Monday = 1 … Qt::Sunday = 7
     TRecurrenceEnd End = TRecurrenceEnd::Never;
     int Count = 0; // AfterCount: the number of occurrences, the first included
     QDate Until;   // OnDate: the last day on which an occurrence may start
-    // The RRULE line as the file gave it (unfolded), when the fields above cannot express it exactly
-    // (kept_rule.h); empty otherwise. The fields are then its nearest reading, which the views, the
-    // editor and the exports show, and the file is written with this line.
-    QByteArray KeptRule;
+    // The recurrence lines (RRULE, RDATE, EXRULE) as the file gave them, unfolded and in its order,
+    // when the fields above cannot express them exactly (kept_rule.h); empty otherwise. The fields
+    // are then the nearest reading of the first RRULE, the storage expands the lines themselves and
+    // the file is written with them.
+    QList<QByteArray> KeptLines;
 
     bool operator==(const TRecurrence&) const = default;
 };
@@ -71,7 +79,8 @@ struct TAppointment {
     int Sequence = 0;
     QDateTime LastModified;
 
-    bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None; }
+    // A rule the fields do not read (every hour) or dates of its own (RDATE) make a series too.
+    bool IsRecurring() const { return Recurrence.Kind != TRecurrenceKind::None || !Recurrence.KeptLines.isEmpty(); }
     bool IsOverride() const { return RecurrenceId.isValid(); }
     bool operator==(const TAppointment&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
+#include "agenda/kept_rule.h"
 
 #include <libical/ical.h>
 
@@ -16,12 +17,6 @@ namespace {
 bool IsWrittenText(QByteArrayView name)
 {
     return name == "SUMMARY" || name == "LOCATION" || name == "DESCRIPTION";
-}
-
-// The lines of a recurrence, which the series keeps itself, readable or not.
-bool IsRecurrenceLine(QByteArrayView name)
-{
-    return name == "RRULE" || name == "RDATE" || name == "EXRULE";
 }
 
 bool HasParameters(QByteArrayView unfolded)
@@ -148,7 +143,7 @@ QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
             continue;
         const bool keep = !IsWrittenEventProperty(line.Name) || (IsWrittenText(line.Name) && HasParameters(line.Unfolded)) ||
                           line.Name == "DURATION" ||
-                          (someUnread && !IsRecurrenceLine(line.Name) && !ICalReadsProperty(line.Unfolded));
+                          (someUnread && !IsRecurrenceLineName(line.Name) && !ICalReadsProperty(line.Unfolded));
         if (keep)
             carried.append(WithCrLf(line.Bytes));
     }

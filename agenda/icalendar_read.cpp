@@ -100,17 +100,20 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
     return exceptions;
 }
 
-// The event's first RRULE line, unfolded, as the file gives it: libical keeps only a rule it can
-// read, and in its own words.
-QByteArray FirstRuleLine(icalcomponent* event, QByteArrayView bytes)
+// The event's recurrence lines (RRULE, RDATE, EXRULE), unfolded, as the file gives them: libical
+// keeps only what it can read, and in its own words.
+QList<QByteArray> RecurrenceLines(icalcomponent* event, QByteArrayView bytes)
 {
+    QList<QByteArray> lines;
     if (!icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) &&
+        !icalcomponent_get_first_property(event, ICAL_EXRULE_PROPERTY) &&
         !icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
-        return QByteArray();
+        return lines;
     for (const TOwnLine& line : OwnPropertyLines(bytes))
-        if (line.Name == "RRULE")
-            return line.Unfolded;
-    return QByteArray();
+        if (IsRecurrenceLineName(line.Name))
+            lines.append(line.Unfolded);
+    return lines;
 }
 
 // Whether the writer can give each instant of the appointment a form a file holds. Its end always
@@ -123,8 +126,8 @@ bool InstantsWritable(const TAppointment& item)
            std::all_of(item.Exceptions.cbegin(), item.Exceptions.cend(), IsWritableTime);
 }
 
-// ruleLine: the event's RRULE line (FirstRuleLine); bytes: its exact text.
-std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ruleLine, QByteArrayView bytes,
+// recurrenceLines: the event's recurrence lines (RecurrenceLines); bytes: its exact text.
+std::optional<TAppointment> EventItem(icalcomponent* event, const QList<QByteArray>& recurrenceLines, QByteArrayView bytes,
                                       TICalTimeReader& times)
 {
     const TICalTimeReader::TMoment start = times.Read(icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY));
@@ -144,8 +147,7 @@ std::optional<TAppointment> EventItem(icalcomponent* event, const QByteArray& ru
     if (item.Uid.isEmpty())
         item.RecurrenceId = QDateTime(); // the caller names it
     if (!item.IsOverride()) {
-        if (!ruleLine.isEmpty())
-            item.Recurrence = RecurrenceOfRuleLine(ruleLine, item.Start, item.AllDay);
+        item.Recurrence = RecurrenceOfLines(recurrenceLines, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
     item.Reminders = RemindersOf(bytes, times);
@@ -240,7 +242,7 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     if (!event)
         return keep(Malformed);
     std::optional<TAppointment> item =
-        EventItem(event.get(), FirstRuleLine(event.get(), readableText), part.Bytes, times);
+        EventItem(event.get(), RecurrenceLines(event.get(), readableText), part.Bytes, times);
     if (!item)
         return keep(StartUnreadable);
     if (!InstantsWritable(*item))

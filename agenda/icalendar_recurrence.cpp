@@ -28,6 +28,34 @@ QList<int> WeekDaysOf(const icalrecurrencetype& rule)
     return days;
 }
 
+// A day of the week at a position in its month, as libical keeps it in by_day: 8 times the
+// position plus the day, negative from the end.
+short PositionedDay(int position, int qtDay)
+{
+    const int day = ICalWeekDay(qtDay);
+    return short(position < 0 ? -(8 * -position + day) : 8 * position + day);
+}
+
+// The day of the month that a monthly or yearly rule picks, when it picks one of the forms of
+// TMonthDay: one positioned day of the week and nothing else of its days, or the last day alone.
+void ReadMonthDay(const icalrecurrencetype& rule, TRecurrence& recurrence)
+{
+    const bool oneDay = rule.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX && rule.by_day[1] == ICAL_RECURRENCE_ARRAY_MAX;
+    const bool noMonthDay = rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX;
+    if (oneDay && noMonthDay) {
+        const int position = icalrecurrencetype_day_position(rule.by_day[0]);
+        const int day = icalrecurrencetype_day_day_of_week(rule.by_day[0]);
+        if (((position >= 1 && position <= 4) || position == -1) && day >= 1 && day <= 7) {
+            recurrence.MonthDay = TMonthDay::WeekDay;
+            recurrence.Position = position;
+            recurrence.PositionDay = QtWeekDay(day);
+        }
+    } else if (rule.by_day[0] == ICAL_RECURRENCE_ARRAY_MAX && rule.by_month_day[0] == -1 &&
+               rule.by_month_day[1] == ICAL_RECURRENCE_ARRAY_MAX) {
+        recurrence.MonthDay = TMonthDay::LastDay;
+    }
+}
+
 QDate UntilDate(const icaltimetype& until, const QDateTime& start)
 {
     if (!until.is_date && icaltime_is_utc(until)) {
@@ -47,7 +75,7 @@ short ICalWeekDay(int qtDay)
     return short(qtDay % 7 + 1);
 }
 
-icalrecurrencetype ICalRule(const TRecurrence& recurrence, const icaltimetype& until)
+icalrecurrencetype ICalRule(const TRecurrence& recurrence, const QDate& start, const icaltimetype& until)
 {
     icalrecurrencetype rule;
     icalrecurrencetype_clear(&rule);
@@ -70,6 +98,14 @@ icalrecurrencetype ICalRule(const TRecurrence& recurrence, const icaltimetype& u
         rule.freq = ICAL_YEARLY_RECURRENCE;
         break;
     }
+    if (recurrence.Kind == TRecurrenceKind::Monthly || recurrence.Kind == TRecurrenceKind::Yearly) {
+        if (recurrence.MonthDay == TMonthDay::WeekDay)
+            rule.by_day[0] = PositionedDay(recurrence.Position, recurrence.PositionDay);
+        else if (recurrence.MonthDay == TMonthDay::LastDay)
+            rule.by_month_day[0] = -1;
+        if (recurrence.Kind == TRecurrenceKind::Yearly && recurrence.MonthDay != TMonthDay::StartDay)
+            rule.by_month[0] = short(start.month());
+    }
     rule.interval = short(std::clamp(recurrence.Interval, 1, MaxRuleInterval));
     if (recurrence.End == TRecurrenceEnd::AfterCount)
         rule.count = recurrence.Count;
@@ -81,12 +117,13 @@ icalrecurrencetype ICalRule(const TRecurrence& recurrence, const icaltimetype& u
 icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay)
 {
     if (recurrence.End != TRecurrenceEnd::OnDate)
-        return ICalRule(recurrence, icaltime_null_time());
+        return ICalRule(recurrence, start.date(), icaltime_null_time());
     if (allDay)
-        return ICalRule(recurrence, ICalDate(recurrence.Until));
+        return ICalRule(recurrence, start.date(), ICalDate(recurrence.Until));
     const QDateTime lastSecond(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone::utc());
-    return ICalRule(recurrence, UtcICalTime(std::min(QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()),
-                                                     lastSecond)));
+    return ICalRule(
+        recurrence, start.date(),
+        UtcICalTime(std::min(QDateTime(recurrence.Until, QTime(23, 59, 59), start.timeZone()), lastSecond)));
 }
 
 TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start)
@@ -102,9 +139,11 @@ TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& st
         break;
     case ICAL_MONTHLY_RECURRENCE:
         recurrence.Kind = TRecurrenceKind::Monthly;
+        ReadMonthDay(rule, recurrence);
         break;
     case ICAL_YEARLY_RECURRENCE:
         recurrence.Kind = TRecurrenceKind::Yearly;
+        ReadMonthDay(rule, recurrence);
         break;
     default:
         return recurrence;

@@ -12,17 +12,21 @@ short ICalWeekDay(int qtDay);
 constexpr int MaxRuleInterval = 32767;
 
 // The one builder of a recurrence's rule: its frequency, interval (1 to MaxRuleInterval) and, for
-// a weekly recurrence, its days of the week as given; its count, or `until` for a recurrence that
-// ends on a date. No recurrence gives an empty rule.
-icalrecurrencetype ICalRule(const TRecurrence& recurrence, const icaltimetype& until);
+// a weekly recurrence, its days of the week as given; for a monthly or yearly one on a day of the
+// week by its position or on the last day, that day (BYDAY=2SA, BYMONTHDAY=-1), in the month of
+// `start` for a yearly one (BYMONTH); its count, or `until` for a recurrence that ends on a date.
+// No recurrence gives an empty rule.
+icalrecurrencetype ICalRule(const TRecurrence& recurrence, const QDate& start, const icaltimetype& until);
 // The rule of a series that starts at `start`, as the file keeps it. Its last day (Until) ends the
 // rule at 23:59:59 of that day in the start's zone, given in UTC (at most 9999-12-31 23:59:59, the
 // last second a file holds), or as a date for an all-day series.
 icalrecurrencetype ICalRecurrence(const TRecurrence& recurrence, const QDateTime& start, bool allDay);
 // The recurrence of a rule for a series that starts at `start`. A daily rule limited to some
 // days of the week is the weekly recurrence on those days; a rule repeating more often than
-// daily gives no recurrence; the month's or the year's days that a rule picks by other means
-// than the start's own day are not kept (the file's rule then keeps its line: kept_rule.h).
+// daily gives no recurrence; a monthly or yearly one on one day of the week by its position (1 to
+// 4, or the last) or on the last day of the month (BYMONTHDAY=-1) gives that day; the month's or
+// the year's days that a rule picks by other means are not kept (the file's rule then keeps its
+// line: kept_rule.h).
 TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& start);
 
 } // namespace velmo

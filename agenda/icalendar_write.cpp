@@ -70,8 +70,8 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
         add(zones.Property(ICAL_DTEND_PROPERTY, item.End, item.AllDay, item.Floating));
     else
         add(icalproperty_new_duration(LengthOf(item)));
-    // A rule kept as the file gave it is written as its line (WithOwnLines).
-    if (item.IsRecurring() && item.Recurrence.KeptRule.isEmpty())
+    // Recurrence lines kept as the file gave them are written as they were (WithOwnLines).
+    if (item.IsRecurring() && item.Recurrence.KeptLines.isEmpty())
         add(icalproperty_new_rrule(ICalRecurrence(item.Recurrence, item.Start, item.AllDay)));
     for (const QDateTime& exception : item.Exceptions)
         add(zones.Property(ICAL_EXDATE_PROPERTY, exception.toTimeZone(item.Start.timeZone()), item.AllDay,
@@ -135,16 +135,16 @@ QByteArray FoldedLine(QByteArrayView line)
     return folded + "\r\n";
 }
 
-// The event's text with the item's kept rule and the lines its text carries, before the event's
-// alarm.
+// The event's text with the item's kept recurrence lines and the lines its text carries, before
+// the event's alarm.
 QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QList<QByteArray>& carried)
 {
-    const QByteArray& rule = item.Recurrence.KeptRule;
-    if (carried.isEmpty() && rule.isEmpty())
+    const QList<QByteArray>& kept = item.Recurrence.KeptLines;
+    if (carried.isEmpty() && kept.isEmpty())
         return TextOf(event);
     QByteArray lines;
-    if (!rule.isEmpty())
-        lines += FoldedLine(rule);
+    for (const QByteArray& line : kept)
+        lines += FoldedLine(line);
     lines += CarryOn(event, carried);
     QByteArray text = TextOf(event);
     const qsizetype alarm = text.indexOf("\r\nBEGIN:VALARM\r\n");

@@ -22,18 +22,26 @@ TClockMove ClockMove(const QDateTime& from, const QDateTime& to, const QTimeZone
     return {int(a.date().daysTo(b.date())), a.time().secsTo(b.time())};
 }
 
-// The recurrence of a series that started at `from`, moved by days and then seconds: a kept rule
-// moves as MovedRuleLine says, and its fields are read again from it for the new start, as the file
-// will give them; the fields of any other move their days of the week and their last day.
+// The recurrence of a series that started at `from`, moved by days and then seconds: kept lines
+// move as MovedRuleLine says, and the fields are read again from them for the new start, as the
+// file will give them; the fields of any other move their days of the week and their last day.
 TRecurrence MovedRecurrence(TRecurrence recurrence, const QDateTime& from, int days, qint64 seconds, bool allDay)
 {
     const QDateTime to = from.addDays(days).addSecs(seconds);
-    if (!recurrence.KeptRule.isEmpty())
-        return RecurrenceOfRuleLine(MovedRuleLine(recurrence.KeptRule, from, days, seconds), to, allDay);
+    if (!recurrence.KeptLines.isEmpty()) {
+        QList<QByteArray> moved;
+        for (const QByteArray& line : recurrence.KeptLines)
+            moved.append(MovedRuleLine(line, from, days, seconds));
+        return RecurrenceOfLines(moved, to, allDay);
+    }
     const int dayShift = int(from.date().daysTo(to.date()));
+    const auto shifted = [dayShift](int weekDay) { return ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1; };
     for (int& weekDay : recurrence.WeekDays)
-        weekDay = ((weekDay - 1 + dayShift) % 7 + 7) % 7 + 1;
+        weekDay = shifted(weekDay);
     std::sort(recurrence.WeekDays.begin(), recurrence.WeekDays.end());
+    // "Le 2e samedi" a day later is "le 2e dimanche", as a kept BYDAY moves.
+    if (recurrence.MonthDay == TMonthDay::WeekDay)
+        recurrence.PositionDay = shifted(recurrence.PositionDay);
     if (recurrence.Until.isValid())
         recurrence.Until = recurrence.Until.addDays(dayShift);
     return recurrence;
@@ -72,17 +80,10 @@ void ChangeOccurrence(TAgendaStorage& storage, const TOccurrence& occurrence, co
 {
     TAppointment item = OccurrenceAlone(occurrence);
     change(item);
-    if (IsOfSeries(occurrence)) {
+    if (IsOfSeries(occurrence))
         storage.SetOccurrence(item);
-    } else if (!item.Recurrence.KeptRule.isEmpty() && item.Start != occurrence.Item.Start) {
-        // An appointment shown alone may hold a rule that the fields do not read (every hour): it
-        // moves as a series does, the rest of the change made then.
-        const TClockMove move = ClockMove(occurrence.Item.Start, item.Start, storage.Zone());
-        ShiftSeries(storage, item.Uid, move.Days, move.Seconds);
-        ChangeSeries(storage, item.Uid, change);
-    } else {
+    else
         storage.Replace(item);
-    }
 }
 
 void ChangeSeries(TAgendaStorage& storage, const QString& uid, const TChange& change)

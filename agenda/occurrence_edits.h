@@ -18,14 +18,13 @@ bool IsOfSeries(const TOccurrence& occurrence);
 TAppointment OccurrenceAlone(const TOccurrence& occurrence);
 
 using TChange = std::function<void(TAppointment& appointment)>;
-// Changes the occurrence alone. An appointment shown alone whose rule is kept as the file gave it
-// (every hour, for instance) and whose start the change moves is moved whole first (ShiftSeries).
+// Changes the occurrence alone.
 void ChangeOccurrence(TAgendaStorage& storage, const TOccurrence& occurrence, const TChange& change);
 // Changes the stored series (or single appointment) of that Uid.
 void ChangeSeries(TAgendaStorage& storage, const QString& uid, const TChange& change);
 // Moves a series by days and then seconds: its start and end, the weekdays it repeats on and its
-// last day (a rule kept as the file gave it as MovedRuleLine says), the original starts of its
-// deleted occurrences, and its changed occurrences with their own times.
+// last day (recurrence lines kept as the file gave them as MovedRuleLine says), the original
+// starts of its deleted occurrences, and its changed occurrences with their own times.
 void ShiftSeries(TAgendaStorage& storage, const QString& uid, int days, qint64 seconds);
 // Moves the occurrence's whole series (ShiftSeries) so that the occurrence starts at `start`: by
 // the days and the time of day between the two on the clocks of the storage's zone.

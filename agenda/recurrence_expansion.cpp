@@ -3,11 +3,13 @@
 
 #include "agenda/ical_component.h"
 #include "agenda/icalendar_recurrence.h"
+#include "agenda/recurrence_set.h"
 #include "agenda/wall_clock.h"
 
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo {
 namespace {
@@ -16,17 +18,8 @@ namespace {
 constexpr qint64 LongestGap = 31 * MSecsPerDay;
 // Wall-clock times and UTC are less than a day apart in every time zone.
 constexpr qint64 ZoneMargin = MSecsPerDay;
-
-icaltimetype FloatingTime(qint64 wallMSecs)
-{
-    return FloatingICalTime(WallDate(wallMSecs), WallTimeOfDay(wallMSecs));
-}
-
-qint64 WallMSecsOf(const icaltimetype& floating)
-{
-    return WallMSecs(QDate(floating.year, floating.month, floating.day),
-                     QTime(floating.hour, floating.minute, floating.second));
-}
+// The dates of kept lines held at most (a few searches' worth): past that they are searched afresh.
+constexpr std::size_t MaxKeptDates = 4 * MaxWalkedDates;
 
 // The days of a weekly recurrence, Qt's numbers in increasing order: the start's own day when
 // none is given.
@@ -52,7 +45,7 @@ icalrecurrencetype Rule(const TRecurrence& recurrence, const QDate& start, int c
         once.Kind = TRecurrenceKind::Daily;
         once.End = TRecurrenceEnd::AfterCount;
         once.Count = 1;
-        return ICalRule(once, icaltime_null_time());
+        return ICalRule(once, start, icaltime_null_time());
     }
     TRecurrence counted = recurrence;
     counted.Count = count;
@@ -60,7 +53,9 @@ icalrecurrencetype Rule(const TRecurrence& recurrence, const QDate& start, int c
         counted.WeekDays = WeekDays(recurrence, start);
     const icaltimetype until = recurrence.Until.isValid() ? FloatingTime(WallMSecs(recurrence.Until, QTime(23, 59, 59)))
                                                           : icaltime_null_time();
-    icalrecurrencetype rule = ICalRule(counted, until);
+    icalrecurrencetype rule = ICalRule(counted, start, until);
+    if (recurrence.MonthDay != TMonthDay::StartDay)
+        return rule;
     if (recurrence.Kind == TRecurrenceKind::Monthly || recurrence.Kind == TRecurrenceKind::Yearly)
         rule.by_month_day[0] = short(start.day());
     if (recurrence.Kind == TRecurrenceKind::Yearly)
@@ -83,8 +78,14 @@ TSeriesExpansion::TSeriesExpansion(const TAppointment& series)
       first_(WallMSecs(start_, zone_)),
       length_(std::max<qint64>(0, WallMSecs(end_, zone_) - first_)),
       milliseconds_(int((first_ % 1000 + 1000) % 1000)),
-      counted_(series.Recurrence.End == TRecurrenceEnd::AfterCount)
+      counted_(series.Recurrence.End == TRecurrenceEnd::AfterCount),
+      allDay_(series.AllDay)
 {
+    if (!series.Recurrence.KeptLines.isEmpty()) {
+        set_ = std::make_unique<TRecurrenceSet>(series.Recurrence.KeptLines, start_, series.AllDay);
+        movable_ = true;
+        return;
+    }
     const qint64 interval = std::clamp(series.Recurrence.Interval, 1, MaxRuleInterval);
     if (series.Recurrence.Kind == TRecurrenceKind::Daily) {
         period_ = interval * MSecsPerDay;
@@ -94,6 +95,12 @@ TSeriesExpansion::TSeriesExpansion(const TAppointment& series)
         perPeriod_ = int(WeekDays(series.Recurrence, start_.date()).size());
     }
     movable_ = period_ > 0 || (!counted_ && series.Recurrence.Kind != TRecurrenceKind::None);
+    const TIterator probe(icalrecur_iterator_new(Rule(recurrence_, WallDate(first_), std::max(recurrence_.Count, 1)),
+                                                 FloatingTime(first_)));
+    if (probe) {
+        const icaltimetype date = icalrecur_iterator_next(probe.get());
+        startAlone_ = icaltime_is_null_time(date) || WallMSecsOf(date) + milliseconds_ != first_;
+    }
 }
 
 TSeriesExpansion::~TSeriesExpansion() = default;
@@ -101,15 +108,21 @@ TSeriesExpansion::~TSeriesExpansion() = default;
 bool TSeriesExpansion::IsFor(const TAppointment& series) const
 {
     const QDateTime& end = series.End.isValid() ? series.End : series.Start;
-    return series.Start == start_ && end == end_ && series.Recurrence == recurrence_ &&
+    return series.Start == start_ && end == end_ && series.Recurrence == recurrence_ && series.AllDay == allDay_ &&
            series.Start.timeZone() == zone_ && end.timeZone() == end_.timeZone();
+}
+
+qint64 TSeriesExpansion::Longest() const
+{
+    return std::max(length_, set_ ? set_->LongestPeriod() : 0);
 }
 
 std::span<const TSeriesOccurrence> TSeriesExpansion::Starting(qint64 from, qint64 to)
 {
     if (to <= from)
         return {};
-    Cover(std::max(from - ZoneMargin, first_), to + ZoneMargin);
+    // An RDATE may come before the start; no date of a rule does.
+    Cover(set_ ? from - ZoneMargin : std::max(from - ZoneMargin, first_), to + ZoneMargin);
     const auto begin = std::lower_bound(dates_.begin(), dates_.end(), from,
                                         [](const TSeriesOccurrence& date, qint64 at) { return date.StartMSecs < at; });
     const auto end = std::lower_bound(begin, dates_.end(), to,
@@ -117,40 +130,50 @@ std::span<const TSeriesOccurrence> TSeriesExpansion::Starting(qint64 from, qint6
     return {begin, end};
 }
 
-TSeriesExpansion::TIterator TSeriesExpansion::IteratorFrom(qint64 from) const
+TSeriesExpansion::TCursor TSeriesExpansion::CursorFrom(qint64 from) const
 {
+    TCursor cursor;
     qint64 start = first_;
-    int count = std::max(recurrence_.Count, 1);
+    // A start that is no date of the rule is the first of its COUNT.
+    int count = std::max(recurrence_.Count, 1) - (startAlone_ ? 1 : 0);
     // A daily or weekly rule gives the same dates again every period, perPeriod_ of them: it may
     // begin whole periods later, with as many dates fewer. (libical's own set_start refuses a
     // COUNT, and takes a millisecond on weeks with an interval.)
     if (period_ > 0 && from > first_) {
         const qint64 periods = (from - first_) / period_;
         if (counted_ && periods * perPeriod_ >= count)
-            return TIterator();
+            return cursor;
         start += periods * period_;
         count -= int(periods * perPeriod_);
     }
-    TIterator iterator(icalrecur_iterator_new(Rule(recurrence_, WallDate(first_), count), FloatingTime(start)));
-    if (iterator && period_ == 0 && movable_ && from > first_)
-        icalrecur_iterator_set_start(iterator.get(), FloatingTime(from));
-    return iterator;
+    const bool setStart = period_ == 0 && movable_ && from > first_;
+    if (startAlone_ && start == first_ && !setStart)
+        cursor.Start = first_;
+    if (counted_ && count <= 0)
+        return cursor;
+    cursor.Rule.reset(icalrecur_iterator_new(Rule(recurrence_, WallDate(first_), count), FloatingTime(start)));
+    if (cursor.Rule && setStart)
+        icalrecur_iterator_set_start(cursor.Rule.get(), FloatingTime(from));
+    return cursor;
 }
 
-std::optional<qint64> TSeriesExpansion::Next(icalrecur_iterator_impl* iterator) const
+std::optional<qint64> TSeriesExpansion::Next(TCursor& cursor) const
 {
-    if (!iterator)
+    if (const std::optional<qint64> start = std::exchange(cursor.Start, std::nullopt))
+        return start;
+    if (!cursor.Rule)
         return std::nullopt;
-    const icaltimetype time = icalrecur_iterator_next(iterator);
+    const icaltimetype time = icalrecur_iterator_next(cursor.Rule.get());
     if (icaltime_is_null_time(time))
         return std::nullopt;
     return WallMSecsOf(time) + milliseconds_;
 }
 
-TSeriesOccurrence TSeriesExpansion::Occurrence(qint64 wall) const
+TSeriesOccurrence TSeriesExpansion::Occurrence(qint64 wall, std::optional<qint64> length) const
 {
     const QDateTime start = WallClockTime(wall, zone_);
-    QDateTime end = length_ > 0 ? WallClockTime(ShownMSecs(start) + length_, zone_) : start;
+    const qint64 span = length.value_or(length_);
+    QDateTime end = span > 0 ? WallClockTime(ShownMSecs(start) + span, zone_) : start;
     if (end_.timeZone() != zone_)
         end = end.toTimeZone(end_.timeZone());
     return {start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), start, end};
@@ -160,6 +183,8 @@ void TSeriesExpansion::Cover(qint64 from, qint64 to)
 {
     if (to <= from)
         return;
+    if (set_)
+        return CoverSet(from, to);
     if (!covered_ || (movable_ && (from > coveredTo_ + LongestGap || to < coveredFrom_ - LongestGap)))
         Restart(movable_ ? from : first_);
     if (from < coveredFrom_)
@@ -171,19 +196,19 @@ void TSeriesExpansion::Cover(qint64 from, qint64 to)
 void TSeriesExpansion::Restart(qint64 from)
 {
     dates_.clear();
-    forward_ = IteratorFrom(from);
-    pending_ = Next(forward_.get());
+    forward_ = CursorFrom(from);
+    pending_ = Next(forward_);
     while (pending_ && *pending_ < from)
-        pending_ = Next(forward_.get());
+        pending_ = Next(forward_);
     coveredFrom_ = coveredTo_ = from;
     covered_ = true;
 }
 
 void TSeriesExpansion::ExtendBack(qint64 from)
 {
-    const TIterator iterator = IteratorFrom(from);
+    TCursor cursor = CursorFrom(from);
     std::vector<TSeriesOccurrence> earlier;
-    for (std::optional<qint64> date = Next(iterator.get()); date && *date < coveredFrom_; date = Next(iterator.get()))
+    for (std::optional<qint64> date = Next(cursor); date && *date < coveredFrom_; date = Next(cursor))
         if (*date >= from)
             earlier.push_back(Occurrence(*date));
     dates_.insert(dates_.begin(), earlier.begin(), earlier.end());
@@ -194,9 +219,38 @@ void TSeriesExpansion::ExtendForward(qint64 to)
 {
     while (pending_ && *pending_ < to) {
         dates_.push_back(Occurrence(*pending_));
-        pending_ = Next(forward_.get());
+        pending_ = Next(forward_);
     }
     coveredTo_ = to;
+}
+
+void TSeriesExpansion::CoverSet(qint64 from, qint64 to)
+{
+    if (!covered_ || from > coveredTo_ + LongestGap || to < coveredFrom_ - LongestGap || dates_.size() > MaxKeptDates) {
+        dates_ = SetOccurrences(from, to);
+        coveredFrom_ = from;
+        coveredTo_ = to;
+        covered_ = true;
+        return;
+    }
+    if (from < coveredFrom_) {
+        const std::vector<TSeriesOccurrence> earlier = SetOccurrences(from, coveredFrom_);
+        dates_.insert(dates_.begin(), earlier.begin(), earlier.end());
+        coveredFrom_ = from;
+    }
+    if (to > coveredTo_) {
+        const std::vector<TSeriesOccurrence> later = SetOccurrences(coveredTo_, to);
+        dates_.insert(dates_.end(), later.begin(), later.end());
+        coveredTo_ = to;
+    }
+}
+
+std::vector<TSeriesOccurrence> TSeriesExpansion::SetOccurrences(qint64 from, qint64 to) const
+{
+    std::vector<TSeriesOccurrence> occurrences;
+    for (const TSetDate& date : set_->DatesIn(from, to))
+        occurrences.push_back(Occurrence(date.Wall, date.Length));
+    return occurrences;
 }
 
 TExpansionCache& TExpansionCache::operator=(const TExpansionCache& other)

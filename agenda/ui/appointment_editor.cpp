@@ -146,10 +146,11 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
                end.time()});
     opened_ = ShownTimes();
     // A series repeats on the days of its own zone.
-    Periodicity->SetRecurrence(appointment.Recurrence, appointment.Start.date());
+    Periodicity->SetRecurrence(appointment.Recurrence, appointment.Start.date(), zone, appointment.AllDay);
     Periodicity->setVisible(!occurrenceOnly);
 
     connect(AllDay, &QCheckBox::toggled, this, [this] { AllDayClick(); });
+    connect(StartDate, &QDateEdit::dateChanged, this, [this] { Periodicity->SetStart(EditedTimes().Start.Time.date()); });
     connect(ButtonOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonDelete, &QPushButton::clicked, this, [this] { DeleteClick(); });

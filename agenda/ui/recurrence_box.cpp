@@ -1,7 +1,7 @@
 // The recurrence group of the appointment editor.
 #include "agenda/ui/recurrence_box.h"
 
-#include "agenda/kept_rule.h"
+#include "agenda/recurrence_words.h"
 #include "agenda/ui/editor_fields.h"
 
 #include <QCheckBox>
@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace velmo {
 
 namespace {
-
-constexpr int DefaultCount = 10;
 
 QSpinBox* MakeCountField(QWidget* parent)
 {
@@ -38,6 +38,17 @@ QString UnitOf(TRecurrenceKind kind)
     return {};
 }
 
+int PositionIndex(int position)
+{
+    const auto found = std::find(std::begin(OfferedPositions), std::end(OfferedPositions), position);
+    return found == std::end(OfferedPositions) ? 0 : int(found - std::begin(OfferedPositions));
+}
+
+bool ByMonthDay(TRecurrenceKind kind)
+{
+    return kind == TRecurrenceKind::Monthly || kind == TRecurrenceKind::Yearly;
+}
+
 } // namespace
 
 TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Périodicité"), parent)
@@ -49,8 +60,16 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     KeptNote->setWordWrap(true);
 
     details_ = new QWidget(this);
-    Interval = MakeCountField(details_);
-    Unit = new QLabel(details_);
+    interval_ = new QWidget(details_);
+    Interval = MakeCountField(interval_);
+    Unit = new QLabel(interval_);
+    auto* intervalRow = new QHBoxLayout(interval_);
+    intervalRow->setContentsMargins({});
+    intervalRow->addWidget(new QLabel(QStringLiteral("Tous les"), interval_));
+    intervalRow->addWidget(Interval);
+    intervalRow->addWidget(Unit);
+    intervalRow->addStretch();
+    WorkDays = new QCheckBox(QStringLiteral("Tous les jours ouvrables (du lundi au vendredi)"), details_);
 
     weekDays_ = new QWidget(details_);
     auto* daysRow = new QHBoxLayout(weekDays_);
@@ -62,6 +81,30 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     }
     daysRow->addStretch();
 
+    // Their own parent keeps these three apart from the radio buttons of the end.
+    monthDays_ = new QWidget(details_);
+    OnStartDay = new QRadioButton(monthDays_);
+    OnWeekDay = new QRadioButton(QStringLiteral("le"), monthDays_);
+    Position = new QComboBox(monthDays_);
+    for (int position : OfferedPositions)
+        Position->addItem(PositionWords(position));
+    PositionDay = new QComboBox(monthDays_);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        PositionDay->addItem(WeekDayName(day));
+    PositionMonth = new QLabel(monthDays_);
+    OnLastDay = new QRadioButton(monthDays_);
+    auto* weekDayRow = new QHBoxLayout;
+    weekDayRow->addWidget(OnWeekDay);
+    weekDayRow->addWidget(Position);
+    weekDayRow->addWidget(PositionDay);
+    weekDayRow->addWidget(PositionMonth);
+    weekDayRow->addStretch();
+    auto* monthDaysColumn = new QVBoxLayout(monthDays_);
+    monthDaysColumn->setContentsMargins({});
+    monthDaysColumn->addWidget(OnStartDay);
+    monthDaysColumn->addLayout(weekDayRow);
+    monthDaysColumn->addWidget(OnLastDay);
+
     NoEnd = new QRadioButton(QStringLiteral("Sans fin"), details_);
     EndAfter = new QRadioButton(QStringLiteral("Après"), details_);
     Count = MakeCountField(details_);
@@ -70,16 +113,16 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
 
     auto* grid = new QGridLayout(details_);
     grid->setContentsMargins({});
-    grid->addWidget(new QLabel(QStringLiteral("Tous les"), details_), 0, 0);
-    grid->addWidget(Interval, 0, 1);
-    grid->addWidget(Unit, 0, 2);
-    grid->addWidget(weekDays_, 1, 0, 1, 4);
-    grid->addWidget(NoEnd, 2, 0);
-    grid->addWidget(EndAfter, 3, 0);
-    grid->addWidget(Count, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("occurrence(s)"), details_), 3, 2);
-    grid->addWidget(EndOn, 4, 0);
-    grid->addWidget(Until, 4, 1, 1, 2);
+    grid->addWidget(interval_, 0, 0, 1, 4);
+    grid->addWidget(WorkDays, 1, 0, 1, 4);
+    grid->addWidget(weekDays_, 2, 0, 1, 4);
+    grid->addWidget(monthDays_, 3, 0, 1, 4);
+    grid->addWidget(NoEnd, 4, 0);
+    grid->addWidget(EndAfter, 5, 0);
+    grid->addWidget(Count, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("occurrence(s)"), details_), 5, 2);
+    grid->addWidget(EndOn, 6, 0);
+    grid->addWidget(Until, 6, 1, 1, 2);
     grid->setColumnStretch(3, 1);
 
     auto* column = new QVBoxLayout(this);
@@ -87,7 +130,10 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     column->addWidget(KeptNote);
     column->addWidget(details_);
 
-    connect(Kind, &QComboBox::currentIndexChanged, this, [this] { KindChange(); });
+    const auto kindChange = [this] { KindChange(); };
+    connect(Kind, &QComboBox::currentIndexChanged, this, kindChange);
+    connect(WorkDays, &QCheckBox::toggled, this, kindChange);
+    connect(OnWeekDay, &QRadioButton::toggled, this, kindChange);
     connect(EndAfter, &QRadioButton::toggled, Count, &QWidget::setEnabled);
     connect(EndOn, &QRadioButton::toggled, Until, &QWidget::setEnabled);
     const auto fieldChange = [this] { FieldChange(); };
@@ -95,80 +141,142 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     connect(Interval, &QSpinBox::valueChanged, this, fieldChange);
     for (QCheckBox* day : Days)
         connect(day, &QCheckBox::toggled, this, fieldChange);
-    for (QRadioButton* end : {NoEnd, EndAfter, EndOn})
-        connect(end, &QRadioButton::toggled, this, fieldChange);
+    for (QRadioButton* choice : {NoEnd, EndAfter, EndOn, OnStartDay, OnWeekDay, OnLastDay})
+        connect(choice, &QRadioButton::toggled, this, fieldChange);
+    for (QComboBox* list : {Position, PositionDay})
+        connect(list, &QComboBox::currentIndexChanged, this, fieldChange);
     connect(Count, &QSpinBox::valueChanged, this, fieldChange);
     connect(Until, &QDateEdit::dateChanged, this, fieldChange);
     SetRecurrence({}, {});
 }
 
-void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& start)
+void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& start, const QTimeZone& zone,
+                                   bool allDay)
 {
     given_ = recurrence;
-    // A rule may be long (a list of a thousand days): the note shows its beginning.
-    constexpr qsizetype ShownRuleLength = 200;
-    QString rule = QString::fromUtf8(RuleLineValue(recurrence.KeptRule));
-    if (rule.size() > ShownRuleLength)
-        rule = rule.first(ShownRuleLength) + u'…';
-    KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : %1").arg(rule));
-    Kind->setCurrentIndex(static_cast<int>(recurrence.Kind));
-    Interval->setValue(recurrence.Interval);
-    const QList<int> days = recurrence.WeekDays.isEmpty() ? QList<int>{start.dayOfWeek()} : recurrence.WeekDays;
-    for (int day = 0; day < 7; ++day)
-        Days[day]->setChecked(days.contains(day + 1));
-    NoEnd->setChecked(recurrence.End == TRecurrenceEnd::Never);
-    EndAfter->setChecked(recurrence.End == TRecurrenceEnd::AfterCount);
-    EndOn->setChecked(recurrence.End == TRecurrenceEnd::OnDate);
-    Count->setValue(recurrence.End == TRecurrenceEnd::AfterCount ? recurrence.Count : DefaultCount);
-    Count->setEnabled(EndAfter->isChecked());
-    Until->setDate(recurrence.End == TRecurrenceEnd::OnDate ? recurrence.Until : start);
-    Until->setEnabled(EndOn->isChecked());
+    start_ = start;
+    const bool kept = !recurrence.KeptLines.isEmpty();
+    KeptNote->setText(QStringLiteral("Règle d'un autre programme, conservée telle quelle : ") +
+                      RecurrenceInWords(recurrence.KeptLines, zone, allDay));
+    if (kept && Kind->count() == KeptEntry)
+        Kind->addItem(QStringLiteral("Personnalisée"));
+    else if (!kept && Kind->count() > KeptEntry)
+        Kind->removeItem(KeptEntry);
+    const TRecurrenceFields fields = FieldsOf(recurrence, start);
+    ShowFields(fields);
+    Kind->setCurrentIndex(kept ? KeptEntry : static_cast<int>(fields.Kind));
     KindChange();
-    shown_ = FieldsRecurrence(start);
+    shown_ = RecurrenceOf(ShownFields(), start);
     shownStart_ = start;
     FieldChange();
 }
 
-TRecurrence TRecurrenceBox::Recurrence(const QDate& start) const
+void TRecurrenceBox::SetStart(const QDate& start)
 {
-    return Untouched() ? given_ : FieldsRecurrence(start);
+    start_ = start;
+    if (!OnWeekDay->isChecked()) {
+        const TDayPosition offered = StartPosition(start);
+        Position->setCurrentIndex(PositionIndex(offered.Position));
+        PositionDay->setCurrentIndex(offered.Day - 1);
+    }
+    ShowCaptions();
 }
 
-TRecurrence TRecurrenceBox::FieldsRecurrence(const QDate& start) const
+TRecurrence TRecurrenceBox::Recurrence(const QDate& start) const
 {
-    TRecurrence recurrence;
-    recurrence.Kind = static_cast<TRecurrenceKind>(Kind->currentIndex());
-    if (recurrence.Kind == TRecurrenceKind::None)
-        return recurrence;
-    recurrence.Interval = Interval->value();
-    if (recurrence.Kind == TRecurrenceKind::Weekly) {
-        for (int day = 0; day < 7; ++day)
-            if (Days[day]->isChecked())
-                recurrence.WeekDays << day + 1;
-        if (recurrence.WeekDays.isEmpty())
-            recurrence.WeekDays << start.dayOfWeek();
-    }
-    if (EndAfter->isChecked()) {
-        recurrence.End = TRecurrenceEnd::AfterCount;
-        recurrence.Count = Count->value();
-    } else if (EndOn->isChecked()) {
-        recurrence.End = TRecurrenceEnd::OnDate;
-        recurrence.Until = Until->date();
-    }
-    return recurrence;
+    return Untouched() ? given_ : RecurrenceOf(ShownFields(), start);
+}
+
+TRecurrenceFields TRecurrenceBox::ShownFields() const
+{
+    TRecurrenceFields fields;
+    fields.Kind = ShownKind();
+    fields.Interval = Interval->value();
+    fields.WorkDays = WorkDays->isChecked();
+    for (int day = 0; day < 7; ++day)
+        if (Days[day]->isChecked())
+            fields.WeekDays << day + 1;
+    fields.MonthDay = OnWeekDay->isChecked()   ? TMonthDay::WeekDay
+                      : OnLastDay->isChecked() ? TMonthDay::LastDay
+                                               : TMonthDay::StartDay;
+    fields.Position = {OfferedPositions[std::max(0, Position->currentIndex())], PositionDay->currentIndex() + 1};
+    fields.End = EndAfter->isChecked() ? TRecurrenceEnd::AfterCount
+                 : EndOn->isChecked()  ? TRecurrenceEnd::OnDate
+                                       : TRecurrenceEnd::Never;
+    fields.Count = Count->value();
+    fields.Until = Until->date();
+    return fields;
+}
+
+void TRecurrenceBox::ShowFields(const TRecurrenceFields& fields)
+{
+    Interval->setValue(fields.Interval);
+    WorkDays->setChecked(fields.WorkDays);
+    for (int day = 0; day < 7; ++day)
+        Days[day]->setChecked(fields.WeekDays.contains(day + 1));
+    OnStartDay->setChecked(fields.MonthDay == TMonthDay::StartDay);
+    OnWeekDay->setChecked(fields.MonthDay == TMonthDay::WeekDay);
+    OnLastDay->setChecked(fields.MonthDay == TMonthDay::LastDay);
+    Position->setCurrentIndex(PositionIndex(fields.Position.Position));
+    PositionDay->setCurrentIndex(std::clamp(fields.Position.Day, 1, 7) - 1);
+    NoEnd->setChecked(fields.End == TRecurrenceEnd::Never);
+    EndAfter->setChecked(fields.End == TRecurrenceEnd::AfterCount);
+    EndOn->setChecked(fields.End == TRecurrenceEnd::OnDate);
+    Count->setValue(fields.Count);
+    Count->setEnabled(EndAfter->isChecked());
+    Until->setDate(fields.Until);
+    Until->setEnabled(EndOn->isChecked());
+}
+
+TRecurrenceKind TRecurrenceBox::ShownKind() const
+{
+    // The kept entry shows the fields of the rule's nearest reading.
+    if (KeepsLines())
+        return FieldsOf(given_, start_).Kind;
+    return static_cast<TRecurrenceKind>(std::clamp(Kind->currentIndex(), 0, KeptEntry - 1));
+}
+
+bool TRecurrenceBox::KeepsLines() const
+{
+    return Kind->currentIndex() == KeptEntry;
+}
+
+bool TRecurrenceBox::Untouched() const
+{
+    if (!given_.KeptLines.isEmpty())
+        return KeepsLines();
+    return RecurrenceOf(ShownFields(), shownStart_) == shown_;
 }
 
 void TRecurrenceBox::KindChange()
 {
-    const auto kind = static_cast<TRecurrenceKind>(Kind->currentIndex());
+    const TRecurrenceKind kind = ShownKind();
     details_->setVisible(kind != TRecurrenceKind::None);
+    details_->setEnabled(!KeepsLines());
+    WorkDays->setVisible(kind == TRecurrenceKind::Daily);
     weekDays_->setVisible(kind == TRecurrenceKind::Weekly);
+    monthDays_->setVisible(ByMonthDay(kind));
+    // The working days are every one of them, each week.
+    Interval->setEnabled(kind != TRecurrenceKind::Daily || !WorkDays->isChecked());
+    Position->setEnabled(OnWeekDay->isChecked());
+    PositionDay->setEnabled(OnWeekDay->isChecked());
     Unit->setText(UnitOf(kind));
+    ShowCaptions();
+}
+
+void TRecurrenceBox::ShowCaptions()
+{
+    const TRecurrenceKind kind = ShownKind();
+    if (!ByMonthDay(kind))
+        return;
+    OnStartDay->setText(StartDayCaption(kind, start_));
+    PositionMonth->setText(PositionMonthCaption(kind, start_));
+    OnLastDay->setText(LastDayCaption(kind, start_));
 }
 
 void TRecurrenceBox::FieldChange()
 {
-    KeptNote->setVisible(!given_.KeptRule.isEmpty() && Untouched());
+    KeptNote->setVisible(KeepsLines());
 }
 
 } // namespace velmo

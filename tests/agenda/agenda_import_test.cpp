@@ -81,9 +81,9 @@ TEST_F(AgendaImportTest, AddsEachAppointmentAsANewOneAndTheChangedOccurrencesFol
 TEST_F(AgendaImportTest, EveryRuleAndInstantComesBackAsTheFileGaveIt)
 {
     ReplaceFileBytes(Path("regles.ics"), testing::KeptRulesFile());
-    EXPECT_EQ(ImportICalendarFile(storage, Path("regles.ics")), 14);
+    EXPECT_EQ(ImportICalendarFile(storage, Path("regles.ics")), 15);
     const TAgendaContent content = storage.Content();
-    ASSERT_EQ(content.Appointments.size(), 15);
+    ASSERT_EQ(content.Appointments.size(), 16);
     for (const TAppointment& item : content.Appointments)
         EXPECT_TRUE(content.Texts.value(AppointmentKey(item)).Source.isEmpty()) << item.Uid.toStdString();
     const QList<QByteArray> revision = {"DTSTAMP", "SEQUENCE", "LAST-MODIFIED"};

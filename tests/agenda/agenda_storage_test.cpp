@@ -130,17 +130,24 @@ TEST(AgendaStorageDates, EachKindWithItsIntervalAndEnd)
     }
 }
 
-// libical's own dates for a rule text, run from the start to 2031 without skipping ahead.
+// libical's own dates for a rule text, run from the start to 2031 without skipping ahead; a start
+// that the rule does not give is its first date all the same, and the first of its COUNT (RFC
+// 5545), which libical's iterator leaves out.
 QList<QDateTime> IcalDates(const char* rule, const QDateTime& start)
 {
     const QByteArray dtstart = start.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
-    icalrecur_iterator* iterator =
-        icalrecur_iterator_new(icalrecurrencetype_from_string(rule), icaltime_from_string(dtstart.constData()));
+    const icalrecurrencetype recurrence = icalrecurrencetype_from_string(rule);
+    icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, icaltime_from_string(dtstart.constData()));
     QList<QDateTime> dates;
     for (icaltimetype date = icalrecur_iterator_next(iterator); !icaltime_is_null_time(date) && date.year < 2031;
          date = icalrecur_iterator_next(iterator))
         dates << QDateTime(QDate(date.year, date.month, date.day), QTime(date.hour, date.minute, date.second), Paris);
     icalrecur_iterator_free(iterator);
+    if (dates.isEmpty() || dates.first() != start) {
+        dates.prepend(start);
+        if (recurrence.count > 0)
+            dates.removeLast();
+    }
     return dates;
 }
 

@@ -45,7 +45,7 @@ std::string Describe(const TAppointment& item)
     for (int day : r.WeekDays)
         text += ' ' + std::to_string(day);
     text += " end " + std::to_string(int(r.End)) + ' ' + std::to_string(r.Count) + ' ' +
-            r.Until.toString(Qt::ISODate).toStdString() + " kept " + r.KeptRule.toStdString();
+            r.Until.toString(Qt::ISODate).toStdString() + " kept " + r.KeptLines.join(' ').toStdString();
     text += " | except";
     for (const QDateTime& exception : item.Exceptions)
         text += ' ' + TimeText(exception);
@@ -305,7 +305,7 @@ TEST(ICalendarFile, ReadsWhatOtherProgramsWrite)
     piano.Message = "Apporter la partition\nEt le métronome; le cahier aussi. Penser à réserver la salle pour la "
                     "répétition générale du mois de juin.";
     piano.Recurrence = Kept(Until(Every(TRecurrenceKind::Weekly, 1, {1, 3}), QDate(2026, 6, 29)),
-                            "RRULE:FREQ=WEEKLY;UNTIL=20260629T153000Z;BYDAY=MO,WE");
+                            {"RRULE:FREQ=WEEKLY;UNTIL=20260629T153000Z;BYDAY=MO,WE"});
     piano.Exceptions = {At(2026, 2, 23, 17, 30)};
     piano.LabelColor = Label(2); // the reminder before the colour
     piano.Reminders = {
@@ -420,16 +420,18 @@ TEST(ICalendarFile, TimesAndRulesOfOtherPrograms)
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=20\r\n", At(2026, 12, 14, 9, 0),
          At(2026, 12, 14, 9, 0),
          Kept(Counted(Every(TRecurrenceKind::Weekly, 1, {1, 2, 3, 4, 5}), 20),
-              "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=20")},
+              {"RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=20"})},
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=WEEKLY;INTERVAL=3;UNTIL=20270301\r\n", At(2026, 12, 14, 9, 0),
          At(2026, 12, 14, 9, 0),
-         Kept(Until(Every(TRecurrenceKind::Weekly, 3), QDate(2027, 3, 1)), "RRULE:FREQ=WEEKLY;INTERVAL=3;UNTIL=20270301")},
+         Kept(Until(Every(TRecurrenceKind::Weekly, 3), QDate(2027, 3, 1)),
+              {"RRULE:FREQ=WEEKLY;INTERVAL=3;UNTIL=20270301"})},
         // UNTIL in UTC is a day of the start's zone: 23:30 UTC is already the next day in Paris.
         {"DTSTART;TZID=Europe/Paris:20261214T090000\r\nRRULE:FREQ=MONTHLY;UNTIL=20270314T233000Z\r\n",
          At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0),
-         Kept(Until(Every(TRecurrenceKind::Monthly, 1), QDate(2027, 3, 15)), "RRULE:FREQ=MONTHLY;UNTIL=20270314T233000Z")},
+         Kept(Until(Every(TRecurrenceKind::Monthly, 1), QDate(2027, 3, 15)),
+              {"RRULE:FREQ=MONTHLY;UNTIL=20270314T233000Z"})},
         {"DTSTART:20261214T090000\r\nRRULE:FREQ=HOURLY;COUNT=5\r\n", At(2026, 12, 14, 9, 0), At(2026, 12, 14, 9, 0),
-         Kept({}, "RRULE:FREQ=HOURLY;COUNT=5")},
+         Kept({}, {"RRULE:FREQ=HOURLY;COUNT=5"})},
     };
     for (const auto& c : cases) {
         const TAppointment item = OnlyAppointment(

@@ -316,7 +316,7 @@ TEST(ICalendarKept, RulesAndInstantsOfEveryKindComeBackWrittenAnew)
 {
     const QByteArray file = testing::KeptRulesFile();
     const QList<TAppointment> read = ReadICalendar(file, Paris);
-    ASSERT_EQ(read.size(), 15);
+    ASSERT_EQ(read.size(), 16);
     const QByteArray written = WriteICalendar(read);
     EXPECT_EQ(testing::WithoutLines(written, {"DTSTAMP"}), testing::WithoutLines(file, {"DTSTAMP"}));
     EXPECT_EQ(ReadICalendar(written, Paris), read);

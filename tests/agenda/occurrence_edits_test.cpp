@@ -159,6 +159,32 @@ TEST_F(SeriesEdits, DeletingTheOccurrenceAloneKeepsTheSeries)
     EXPECT_NE(storage.Find(QStringLiteral("series@velmo")), nullptr);
 }
 
+// "Le 2e samedi" moved a day later is "le 2e dimanche"; "le dernier jour du mois" stays so.
+TEST_F(SeriesEdits, ADayOfTheMonthMovesWithItsSeries)
+{
+    const QString uid = QStringLiteral("marche@velmo");
+    const struct {
+        TRecurrence recurrence;
+        TRecurrence moved;
+    } cases[] = {
+        {OnWeekDay(Every(TRecurrenceKind::Monthly), 2, Qt::Saturday),
+         OnWeekDay(Every(TRecurrenceKind::Monthly), 2, Qt::Sunday)},
+        {OnWeekDay(Every(TRecurrenceKind::Yearly), -1, Qt::Sunday),
+         OnWeekDay(Every(TRecurrenceKind::Yearly), -1, Qt::Monday)},
+        {OnLastDay(Every(TRecurrenceKind::Monthly)), OnLastDay(Every(TRecurrenceKind::Monthly))},
+    };
+    for (const auto& c : cases) {
+        TAppointment series;
+        series.Uid = uid;
+        series.Start = At(12, 12, 8);
+        series.End = At(12, 12, 12);
+        series.Recurrence = c.recurrence;
+        storage.Assign({series});
+        MoveSeries(storage, {series, series.Start}, At(12, 13, 8));
+        EXPECT_EQ(storage.Find(uid)->Recurrence, c.moved);
+    }
+}
+
 // A rule kept as the file gave it (kept_rule.h) stays through the changes that leave its dates
 // alone, and moves with its series.
 TEST(KeptRuleEdits, ASeriesMovedMovesItsKeptRule)
@@ -169,7 +195,7 @@ TEST(KeptRuleEdits, ASeriesMovedMovesItsKeptRule)
     series.Start = At(12, 14, 10);
     series.End = At(12, 14, 11);
     series.Recurrence =
-        RecurrenceOfRuleLine("RRULE:FREQ=WEEKLY;UNTIL=20261231T153000Z;BYDAY=MO,WE;BYHOUR=10", series.Start, false);
+        RecurrenceOfLines({"RRULE:FREQ=WEEKLY;UNTIL=20261231T153000Z;BYDAY=MO,WE;BYHOUR=10"}, series.Start, false);
     series.Exceptions = {At(12, 16, 10)};
     TAgendaStorage storage{Paris};
     storage.Assign({series});
@@ -184,36 +210,40 @@ TEST(KeptRuleEdits, ASeriesMovedMovesItsKeptRule)
     MoveSeries(storage, {series, series.Start}, At(12, 15, 11));
     EXPECT_EQ(stored().Start, At(12, 15, 11));
     EXPECT_EQ(stored().Recurrence, Kept(Until(Every(TRecurrenceKind::Weekly, 1, {2, 4}), QDate(2027, 1, 1)),
-                                        "RRULE:FREQ=WEEKLY;UNTIL=20270101T163000Z;BYDAY=TU,TH;BYHOUR=10"));
+                                        {"RRULE:FREQ=WEEKLY;UNTIL=20270101T163000Z;BYDAY=TU,TH;BYHOUR=10"}));
     EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 17, 11)});
 }
 
-// A rule of every two hours reads as no recurrence: the scheduler shows and moves the appointment
-// alone, and the rule with its deleted occurrences goes with it.
-TEST(KeptRuleEdits, AnAppointmentShownAloneMovesWithItsKeptRule)
+// A rule of every two hours is a series: an occurrence changed alone becomes its own, and the
+// series moved takes its rule, its deleted occurrences and its changed ones with it.
+TEST(KeptRuleEdits, AnHourlySeriesMovesWithItsKeptRule)
 {
     const QString uid = QStringLiteral("releve@exemple.org");
     TAppointment hourly;
     hourly.Uid = uid;
     hourly.Start = At(12, 14, 9);
     hourly.End = At(12, 14, 9, 15);
-    hourly.Recurrence =
-        RecurrenceOfRuleLine("RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261214T160000Z", hourly.Start, false);
+    hourly.Recurrence = RecurrenceOfLines({"RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261214T160000Z"}, hourly.Start, false);
     hourly.Exceptions = {At(12, 14, 13)};
     TAgendaStorage storage{Paris};
     storage.Assign({hourly});
     const auto stored = [&] { return *storage.Find(uid); };
-    ASSERT_FALSE(IsOfSeries({hourly, QDateTime()}));
+    ASSERT_TRUE(IsOfSeries({hourly, QDateTime()}));
 
-    ChangeOccurrence(storage, {hourly, QDateTime()}, [](TAppointment& item) {
-        item.Start = At(12, 15, 10);
-        item.End = At(12, 15, 10, 15);
-    });
+    ChangeOccurrence(storage, {hourly, At(12, 14, 11)},
+                     [](TAppointment& item) { item.Caption = QStringLiteral("Relevé"); });
+    const TAppointment* changed = storage.Find(uid, At(12, 14, 11));
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Caption, QStringLiteral("Relevé"));
+    EXPECT_FALSE(changed->IsRecurring());
+    EXPECT_EQ(stored().Recurrence, hourly.Recurrence);
+
+    MoveSeries(storage, {stored(), At(12, 14, 9)}, At(12, 15, 10));
     EXPECT_EQ(stored().Start, At(12, 15, 10));
     EXPECT_EQ(stored().End, At(12, 15, 10, 15));
-    EXPECT_EQ(stored().Recurrence, Kept({}, "RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"));
+    EXPECT_EQ(stored().Recurrence, Kept({}, {"RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"}));
     EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 15, 14)});
-    EXPECT_EQ(stored().Sequence, 1);
+    EXPECT_NE(storage.Find(uid, At(12, 15, 12)), nullptr);
 
     // Its start changed in the editor, the rule and what it excludes stay as they are.
     TAppointment edited = stored();
@@ -222,7 +252,7 @@ TEST(KeptRuleEdits, AnAppointmentShownAloneMovesWithItsKeptRule)
     edited.End = At(12, 16, 8, 15);
     storage.Replace(edited);
     EXPECT_EQ(stored().Caption, QStringLiteral("Relevé"));
-    EXPECT_EQ(stored().Recurrence, Kept({}, "RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"));
+    EXPECT_EQ(stored().Recurrence, Kept({}, {"RRULE:FREQ=HOURLY;INTERVAL=2;UNTIL=20261215T170000Z"}));
     EXPECT_EQ(stored().Exceptions, QList<QDateTime>{At(12, 15, 14)});
 }
 

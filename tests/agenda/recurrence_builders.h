@@ -1,7 +1,8 @@
 #pragma once
 // Recurrences written in one line for the agenda's tests: a kind repeated every `interval`, on
-// some days of the week, ended after a number of occurrences or on a last day, and read from a rule
-// kept as the file gave it; and their fields printed in the failures.
+// some days of the week or a day of the month, ended after a number of occurrences or on a last
+// day, and read from
+// recurrence lines kept as the file gave them; and their fields printed in the failures.
 #include "agenda/appointment.h"
 
 #include <ostream>
@@ -31,10 +32,26 @@ inline TRecurrence Until(TRecurrence recurrence, const QDate& until)
     return recurrence;
 }
 
-// The fields as the nearest reading of a rule line the file gave, which they do not express.
-inline TRecurrence Kept(TRecurrence recurrence, const QByteArray& line)
+// A monthly or yearly recurrence on the position-th day of the week (-1: the last), or on the last
+// day of the month.
+inline TRecurrence OnWeekDay(TRecurrence recurrence, int position, int day)
 {
-    recurrence.KeptRule = line;
+    recurrence.MonthDay = TMonthDay::WeekDay;
+    recurrence.Position = position;
+    recurrence.PositionDay = day;
+    return recurrence;
+}
+
+inline TRecurrence OnLastDay(TRecurrence recurrence)
+{
+    recurrence.MonthDay = TMonthDay::LastDay;
+    return recurrence;
+}
+
+// The fields as the nearest reading of recurrence lines the file gave, which they do not express.
+inline TRecurrence Kept(TRecurrence recurrence, const QList<QByteArray>& lines)
+{
+    recurrence.KeptLines = lines;
     return recurrence;
 }
 
@@ -43,8 +60,9 @@ inline void PrintTo(const TRecurrence& r, std::ostream* out)
     *out << "kind " << int(r.Kind) << " every " << r.Interval << " days";
     for (int day : r.WeekDays)
         *out << ' ' << day;
-    *out << " end " << int(r.End) << ' ' << r.Count << ' ' << r.Until.toString(Qt::ISODate).toStdString() << " kept \""
-         << r.KeptRule.toStdString() << '"';
+    *out << " month day " << int(r.MonthDay) << ' ' << r.Position << ' ' << r.PositionDay << " end " << int(r.End)
+         << ' ' << r.Count << ' ' << r.Until.toString(Qt::ISODate).toStdString() << " kept \""
+         << r.KeptLines.join("\" \"").toStdString() << '"';
 }
 
 } // namespace velmo

@@ -4,6 +4,7 @@
 // "Cette occurrence" / "Toute la série".
 #include "agenda/alarm_labels.h"
 #include "agenda/kept_rule.h"
+#include "agenda/recurrence_builders.h"
 #include "agenda/ui/appointment_editor.h"
 #include "agenda/ui/recurrence_box.h"
 #include "support/qstring_printer.h"
@@ -221,27 +222,28 @@ TEST_F(AppointmentEditorTest, OneOccurrenceIsEditedWithoutItsSeries)
     EXPECT_EQ(result.Appointment, expected);
 }
 
-// A rule of another program that the fields only read as near as they can (every two hours reads
-// as none) stays whole while the recurrence is left as shown, and the box says so; once the user
-// changes the recurrence, the new one replaces it.
-TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
+// A rule of another program that the fields cannot express is said in words under the kind
+// "Personnalisée", its fields disabled, and stays whole while that kind stays chosen (changed and
+// changed back is no change); another kind replaces it, from the fields of its nearest reading.
+TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilAnotherKindIsChosen)
 {
     TAppointment hourly = Stored();
-    hourly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=HOURLY;INTERVAL=2", hourly.Start, false);
-    ASSERT_FALSE(hourly.Recurrence.KeptRule.isEmpty());
+    hourly.Recurrence = RecurrenceOfLines({"RRULE:FREQ=HOURLY;INTERVAL=2"}, hourly.Start, false);
+    ASSERT_FALSE(hourly.Recurrence.KeptLines.isEmpty());
     const TEditResult renamed = Run(hourly, false, [](TAppointmentEditor& editor) {
         TRecurrenceBox& box = *editor.Periodicity;
-        EXPECT_EQ(box.Kind->currentIndex(), 0);
+        EXPECT_EQ(box.Kind->currentIndex(), TRecurrenceBox::KeptEntry);
+        EXPECT_EQ(box.Kind->currentText(), QStringLiteral("Personnalisée"));
         EXPECT_TRUE(box.KeptNote->isVisible());
         EXPECT_EQ(box.KeptNote->text(),
-                  QStringLiteral("Règle d'un autre programme, conservée telle quelle : FREQ=HOURLY;INTERVAL=2"));
+                  QStringLiteral("Règle d'un autre programme, conservée telle quelle : Toutes les 2 heures"));
         editor.Subject->setText(QStringLiteral("Relevé des compteurs"));
         editor.StartDate->setDate(QDate(2026, 12, 15));
         editor.EndDate->setDate(QDate(2026, 12, 15));
         // Changed and changed back is no change.
         box.Kind->setCurrentIndex(1);
         EXPECT_FALSE(box.KeptNote->isVisible());
-        box.Kind->setCurrentIndex(0);
+        box.Kind->setCurrentIndex(TRecurrenceBox::KeptEntry);
         EXPECT_TRUE(box.KeptNote->isVisible());
         QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
     });
@@ -250,34 +252,48 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
     EXPECT_EQ(renamed.Appointment.Start, At(2026, 12, 15, 10, 0));
     EXPECT_EQ(renamed.Appointment.Recurrence, hourly.Recurrence);
 
-    const TEditResult daily = Run(hourly, false, [](TAppointmentEditor& editor) {
-        editor.Periodicity->Kind->setCurrentIndex(1);
-        QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
-    });
-    ASSERT_EQ(daily.Outcome, TEditOutcome::Saved);
-    TRecurrence everyDay;
-    everyDay.Kind = TRecurrenceKind::Daily;
-    EXPECT_EQ(daily.Appointment.Recurrence, everyDay);
+    const struct {
+        int kind;
+        TRecurrence recurrence;
+    } replaced[] = {{0, TRecurrence()}, {1, Every(TRecurrenceKind::Daily)}};
+    for (const auto& c : replaced) {
+        const TEditResult result = Run(hourly, false, [&c](TAppointmentEditor& editor) {
+            editor.Periodicity->Kind->setCurrentIndex(c.kind);
+            QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
+        });
+        ASSERT_EQ(result.Outcome, TEditOutcome::Saved);
+        EXPECT_EQ(result.Appointment.Recurrence, c.recurrence) << c.kind;
+    }
 
-    // A rule the fields read but do not express (an end at 15:30): the interval changed replaces it.
+    // A rule the fields read but do not express (an end at 15:30): its nearest reading is shown,
+    // disabled, and the weekly kind chosen starts from it.
     TAppointment weekly = Stored();
-    weekly.Recurrence = RecurrenceOfRuleLine("RRULE:FREQ=WEEKLY;UNTIL=20261228T143000Z;BYDAY=MO", weekly.Start, false);
+    weekly.Recurrence = RecurrenceOfLines({"RRULE:FREQ=WEEKLY;UNTIL=20261228T143000Z;BYDAY=MO"}, weekly.Start, false);
     const TEditResult fortnightly = Run(weekly, false, [](TAppointmentEditor& editor) {
-        EXPECT_TRUE(editor.Periodicity->KeptNote->isVisible());
-        editor.Periodicity->Interval->setValue(2);
-        EXPECT_FALSE(editor.Periodicity->KeptNote->isVisible());
+        TRecurrenceBox& box = *editor.Periodicity;
+        EXPECT_TRUE(box.KeptNote->isVisible());
+        EXPECT_EQ(box.KeptNote->text(), QStringLiteral("Règle d'un autre programme, conservée telle quelle : Chaque "
+                                                       "semaine, le lundi, jusqu'au 28 décembre 2026 à 15:30"));
+        EXPECT_TRUE(box.Days[0]->isVisible());
+        EXPECT_FALSE(box.Interval->isEnabled());
+        EXPECT_FALSE(box.Days[0]->isEnabled());
+        box.Kind->setCurrentIndex(2);
+        EXPECT_FALSE(box.KeptNote->isVisible());
+        EXPECT_TRUE(box.Interval->isEnabled());
+        box.Interval->setValue(2);
         QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
     });
     TRecurrence expected = weekly.Recurrence;
     expected.Interval = 2;
-    expected.KeptRule.clear();
+    expected.KeptLines.clear();
     EXPECT_EQ(fortnightly.Appointment.Recurrence, expected);
     EXPECT_TRUE(TAppointmentEditor(Stored(), Paris, false).Periodicity->KeptNote->isHidden());
+    EXPECT_EQ(TAppointmentEditor(Stored(), Paris, false).Periodicity->Kind->count(), TRecurrenceBox::KeptEntry);
 
     // A long rule shows its beginning, and is kept whole.
     TAppointment manyDays = Stored();
     const QByteArray longRule = "RRULE:FREQ=MONTHLY;BYSETPOS=" + QByteArray("1,").repeated(5000) + "2";
-    manyDays.Recurrence = RecurrenceOfRuleLine(longRule, manyDays.Start, false);
+    manyDays.Recurrence = RecurrenceOfLines({longRule}, manyDays.Start, false);
     const TEditResult kept = Run(manyDays, false, [](TAppointmentEditor& editor) {
         const QString note = editor.Periodicity->KeptNote->text();
         EXPECT_LT(note.size(), 300);
@@ -285,7 +301,7 @@ TEST_F(AppointmentEditorTest, ARuleKeptStaysUntilTheRecurrenceIsChanged)
         editor.Subject->setText(QStringLiteral("Relevé"));
         QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
     });
-    EXPECT_EQ(kept.Appointment.Recurrence.KeptRule, longRule);
+    EXPECT_EQ(kept.Appointment.Recurrence.KeptLines, QList<QByteArray>{longRule});
 }
 
 TEST_F(AppointmentEditorTest, UntouchedAndTypedTimesKeepTheirOwnZone)
