@@ -91,9 +91,12 @@ QList<QDateTime> ExceptionsOf(icalcomponent* event, const TAppointment& item, TI
         const TICalTimeReader::TMoment exception = times.Read(property);
         if (!exception.Time.isValid())
             continue;
-        // A date excludes that day's occurrence of a series with times.
+        // A date excludes that day's occurrence of a series with times, and a time of a day (in its
+        // own zone) that day's occurrence of a series of days.
         if (exception.IsDate && !item.AllDay)
             exceptions.append(QDateTime(exception.Time.date(), item.Start.time(), item.Start.timeZone()));
+        else if (!exception.IsDate && item.AllDay)
+            exceptions.append(QDateTime(exception.Time.date(), QTime(0, 0), item.Start.timeZone()));
         else
             exceptions.append(exception.Time);
     }
@@ -263,6 +266,29 @@ void ReadEvent(const TICalendarPart& part, TICalTimeReader& times, TAgendaConten
     content.Appointments.append(std::move(*item));
 }
 
+// An occurrence of a series of days changed alone names its day, whatever time of it the file
+// gives (some programs write the day's midnight in their zone): it replaces the series' date of
+// that day, in the series' zone.
+void OnTheDaysOfTheirSeries(TAgendaContent& content)
+{
+    QHash<QString, QTimeZone> daySeries;
+    for (const TAppointment& item : content.Appointments)
+        if (!item.IsOverride() && item.AllDay)
+            daySeries.insert(item.Uid, item.Start.timeZone());
+    for (TAppointment& item : content.Appointments) {
+        const auto series = daySeries.constFind(item.Uid);
+        if (!item.IsOverride() || series == daySeries.cend())
+            continue;
+        const QDateTime day(item.RecurrenceId.date(), QTime(0, 0), *series);
+        const QString key = AppointmentKey(item);
+        const QString dayKey = AppointmentKey(item.Uid, day);
+        if (!day.isValid() || day == item.RecurrenceId || content.Texts.contains(dayKey))
+            continue;
+        content.Texts.insert(dayKey, content.Texts.take(key));
+        item.RecurrenceId = day;
+    }
+}
+
 bool IsWrittenCalendarProperty(const QByteArray& name)
 {
     return name == "VERSION" || name == "PRODID" || name == "CALSCALE";
@@ -309,6 +335,7 @@ TAgendaContent ReadICalendarContent(const QByteArray& text, const QTimeZone& zon
             content.Kept.Blocks.append(part.Bytes);
         }
     }
+    OnTheDaysOfTheirSeries(content);
     return content;
 }
 

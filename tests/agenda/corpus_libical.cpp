@@ -180,11 +180,12 @@ QStringList CalendarOccurrences(icalcomponent* calendar, qint64 from, qint64 to)
     return lines;
 }
 
-// Properties whose change is the writer's own.
+// Properties whose change is the writer's own, and libical's note on a line it could not read
+// (an empty "LOCATION:"), which is no line of the file.
 bool Ignored(const QString& name)
 {
     return name == QStringLiteral("DTSTAMP") || name == QStringLiteral("LAST-MODIFIED") ||
-           name == QStringLiteral("SEQUENCE");
+           name == QStringLiteral("SEQUENCE") || name == QStringLiteral("X-LIC-ERROR");
 }
 
 bool IsTime(icalvalue_kind kind)

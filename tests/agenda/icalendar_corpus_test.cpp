@@ -17,20 +17,21 @@ namespace {
 // The user's zone: it shows the instants of the files, and moves none of them.
 const QTimeZone Paris("Europe/Paris");
 
-// A time as the corpus writes it: the day of an all-day appointment, the wall time of a floating
-// one (kept in local time, which only the user's zone shows), else the instant in UTC.
-QString Moment(const QDateTime& time, bool allDay)
+// A time of the appointment as the corpus writes it: the day of an all-day appointment, the wall
+// time of a floating one (on the clocks of the user's zone, which only shows it), else the instant
+// in UTC.
+QString Moment(const QDateTime& time, const TAppointment& item)
 {
-    if (allDay)
+    if (item.AllDay)
         return time.date().toString(Qt::ISODate);
-    if (time.timeSpec() == Qt::LocalTime)
+    if (item.Floating)
         return time.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QStringLiteral(" floating");
     return time.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
 }
 
 QString OccurrenceLine(const TAppointment& item)
 {
-    return item.Uid + u'\t' + Moment(item.Start, item.AllDay) + u'\t' + Moment(item.End, item.AllDay) + u'\t' +
+    return item.Uid + u'\t' + Moment(item.Start, item) + u'\t' + Moment(item.End, item) + u'\t' +
            OccurrenceField(item.Caption);
 }
 

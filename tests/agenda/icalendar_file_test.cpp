@@ -2,6 +2,7 @@
 // alarm choices as other calendars see them, a file of the kind other programs write, and texts
 // that are not calendars.
 #include "agenda/alarm_labels.h"
+#include "agenda/agenda_storage.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/recurrence_builders.h"
 #include "common/errors/error.h"
@@ -448,6 +449,31 @@ TEST(ICalendarFile, DatesExcludedFromASeriesWithTimes)
         Event("RRULE:FREQ=DAILY\r\nEXDATE;VALUE=DATE:20261216\r\nEXDATE:20261218T090000Z,20261219T090000Z\r\n"));
     EXPECT_EQ(item.Exceptions,
               (QList<QDateTime>{At(2026, 12, 16, 10, 0), At(2026, 12, 18, 10, 0), At(2026, 12, 19, 10, 0)}));
+}
+
+// Some programs name the days of a series of days by their midnight in the organiser's zone, in
+// UTC or with a TZID: its end, the day it leaves out and the day changed alone are still those days.
+TEST(ICalendarFile, DaysOfASeriesOfDaysNamedByTheirMidnight)
+{
+    const QByteArray london = "BEGIN:VTIMEZONE\r\nTZID:GMT Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T020000\r\n"
+                              "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\n"
+                              "END:STANDARD\r\nBEGIN:DAYLIGHT\r\nDTSTART:16010101T010000\r\nTZOFFSETFROM:+0000\r\n"
+                              "TZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const QByteArray text =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//FR\r\n" + london +
+        "BEGIN:VEVENT\r\nUID:poubelles\r\nDTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240702\r\n"
+        "RRULE:FREQ=WEEKLY;UNTIL=20240728T230000Z;BYDAY=MO\r\nEXDATE;TZID=GMT Standard Time:20240715T000000\r\n"
+        "SUMMARY:Poubelles\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:poubelles\r\nRECURRENCE-ID;TZID=GMT Standard Time:20240708T000000\r\n"
+        "DTSTART;VALUE=DATE:20240709\r\nDTEND;VALUE=DATE:20240710\r\nSUMMARY:Poubelles (mardi)\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n";
+    TAgendaStorage storage(Paris);
+    storage.Assign(ReadICalendarContent(text, Paris));
+    QStringList days;
+    for (const TOccurrence& occurrence : storage.Occurrences(Midnight(2024, 6, 1), Midnight(2024, 9, 1)))
+        days << occurrence.Item.Start.date().toString(Qt::ISODate) + u' ' + occurrence.Item.Caption;
+    EXPECT_EQ(days, (QStringList{"2024-07-01 Poubelles", "2024-07-09 Poubelles (mardi)", "2024-07-22 Poubelles",
+                                 "2024-07-29 Poubelles"}));
 }
 
 TEST(ICalendarFile, TextThatIsNoCalendarIsRefused)
