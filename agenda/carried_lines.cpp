@@ -25,20 +25,6 @@ bool HasParameters(QByteArrayView unfolded)
     return semicolon >= 0 && semicolon < unfolded.indexOf(':');
 }
 
-QByteArray WithCrLf(QByteArrayView bytes)
-{
-    QByteArray lines;
-    lines.reserve(bytes.size() + 2);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            lines.append('\r');
-        lines.append(bytes[i]);
-    }
-    if (!lines.endsWith('\n'))
-        lines.append("\r\n");
-    return lines;
-}
-
 // The value of an unfolded property line as libical writes it, or nothing when it cannot read it.
 std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
 {

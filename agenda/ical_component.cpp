@@ -47,6 +47,14 @@ TICalComponent ParseICalendar(QByteArrayView text)
     return component;
 }
 
+QByteArray ICalText(icalcomponent* component)
+{
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
 bool ICalReadsProperty(QByteArrayView unfolded)
 {
     // What icalproperty_new_from_string does, through the reader above.

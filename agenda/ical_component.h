@@ -2,6 +2,7 @@
 // Owners of what libical allocates, and the checked reading of property values: a hostile file
 // can give a property a value of another type (SUMMARY;VALUE=INTEGER), whose getter would read
 // the wrong member of libical's union.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
@@ -21,6 +22,8 @@ using TICalComponent = std::unique_ptr<icalcomponent, TICalComponentFree>;
 // libical, or nullptr. It costs time in proportion to the text's length: libical's own reader of a
 // string looks for the end of a line afresh for every 80 bytes of it, in the square of its length.
 TICalComponent ParseICalendar(QByteArrayView text);
+// The component as libical writes it, folded, each line ending with CR LF.
+QByteArray ICalText(icalcomponent* component);
 // Whether libical reads one unfolded content line as a property without error.
 bool ICalReadsProperty(QByteArrayView unfolded);
 

@@ -82,6 +82,20 @@ bool TContentLines::Next()
     }
 }
 
+QByteArray WithCrLf(QByteArrayView bytes)
+{
+    QByteArray lines;
+    lines.reserve(bytes.size() + 2);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            lines.append('\r');
+        lines.append(bytes[i]);
+    }
+    if (!lines.endsWith('\n'))
+        lines.append("\r\n");
+    return lines;
+}
+
 QByteArray ContentLineName(QByteArrayView unfolded)
 {
     qsizetype end = 0;

@@ -47,6 +47,10 @@ private:
     QByteArray unfolded_;
 };
 
+// Bytes of a text as whole lines ending with CR LF: each bare LF gets its CR, and a last line
+// without its end gets one.
+QByteArray WithCrLf(QByteArrayView bytes);
+
 // The name of an unfolded content line, what comes before its first ';' or ':', in upper case.
 QByteArray ContentLineName(QByteArrayView unfolded);
 

@@ -177,20 +177,6 @@ TICalComponent Parsed(const TICalendarPart& part, QByteArrayView readable, icalc
     return component;
 }
 
-QByteArray WithCrLf(QByteArrayView bytes)
-{
-    QByteArray lines;
-    lines.reserve(bytes.size() + 2);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            lines.append('\r');
-        lines.append(bytes[i]);
-    }
-    if (!lines.endsWith('\n'))
-        lines.append("\r\n");
-    return lines;
-}
-
 // A name for an event that has none, or whose name another one took: the same for the same text,
 // so that each reading of the file names it alike.
 QString DerivedUid(const QByteArray& bytes, const QHash<QString, TAppointmentText>& taken)

@@ -1,6 +1,7 @@
 // The VALARMs of an event read as reminders, and written back.
 #include "agenda/icalendar_reminders.h"
 
+#include "agenda/ical_component.h"
 #include "agenda/icalendar_alarm.h"
 #include "agenda/icalendar_parts.h"
 #include "astro/calendar.h"
@@ -11,9 +12,7 @@ namespace {
 
 QByteArray AlarmText(icalcomponent* alarm)
 {
-    char* text = icalcomponent_as_ical_string_r(alarm);
-    QByteArray bytes(text);
-    icalmemory_free_buffer(text);
+    const QByteArray bytes = ICalText(alarm);
     icalcomponent_free(alarm);
     return bytes;
 }

@@ -99,14 +99,6 @@ icalcomponent* EventOf(const TAppointment& item, bool seriesAllDay, const icalti
 constexpr char CalendarStart[] = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Velmo//Agenda//FR\r\nCALSCALE:GREGORIAN\r\n";
 constexpr char CalendarEnd[] = "END:VCALENDAR\r\n";
 
-QByteArray TextOf(icalcomponent* component)
-{
-    char* text = icalcomponent_as_ical_string_r(component);
-    QByteArray bytes(text);
-    icalmemory_free_buffer(text);
-    return bytes;
-}
-
 // Kept bytes as a whole line: the end of a text that had no line end gets one.
 QByteArray WholeLines(const QByteArray& bytes)
 {
@@ -141,12 +133,12 @@ QByteArray WithOwnLines(icalcomponent* event, const TAppointment& item, const QL
 {
     const QList<QByteArray>& kept = item.Recurrence.KeptLines;
     if (carried.isEmpty() && kept.isEmpty())
-        return TextOf(event);
+        return ICalText(event);
     QByteArray lines;
     for (const QByteArray& line : kept)
         lines += FoldedLine(line);
     lines += CarryOn(event, carried);
-    QByteArray text = TextOf(event);
+    QByteArray text = ICalText(event);
     const qsizetype alarm = text.indexOf("\r\nBEGIN:VALARM\r\n");
     text.insert(alarm >= 0 ? alarm + 2 : text.lastIndexOf("END:VEVENT"), lines);
     return text;
@@ -202,7 +194,7 @@ TICalendarText WriteICalendarContent(const TAgendaContent& content, const TAgend
     for (const TICalComponent& vtimezone : zones.TimeZones()) {
         if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY))
             tzids.insert(QByteArray(icalproperty_get_tzid(tzid)));
-        text += TextOf(vtimezone.get());
+        text += ICalText(vtimezone.get());
     }
     for (const TKeptZone& zone : content.Kept.Zones)
         if (!tzids.contains(zone.Tzid)) {
