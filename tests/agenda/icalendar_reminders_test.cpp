@@ -39,6 +39,18 @@ QByteArray Event(const QByteArray& alarms)
            alarms + "END:VEVENT\r\n";
 }
 
+// An hour from 10:00 on 14 December 2026, with that label.
+TAppointment Appointment(const QString& uid, const QString& caption, int label)
+{
+    TAppointment item;
+    item.Uid = uid;
+    item.Caption = caption;
+    item.Start = At(2026, 12, 14, 10, 0);
+    item.End = At(2026, 12, 14, 11, 0);
+    item.LabelColor = AlarmLabels()[label].Color;
+    return item;
+}
+
 TAppointment OnlyAppointment(const QByteArray& text)
 {
     const QList<TAppointment> items = ReadICalendar(text, Paris);
@@ -115,12 +127,7 @@ TEST(ICalendarReminders, OurOwnLabelsComeBackAsLabels)
 
 TEST(ICalendarReminders, OurOwnAlarmChangedElsewhereIsKeptAndOurColourStays)
 {
-    TAppointment ours;
-    ours.Uid = QStringLiteral("a@velmo");
-    ours.Caption = QStringLiteral("Réunion");
-    ours.Start = At(2026, 12, 14, 10, 0);
-    ours.End = At(2026, 12, 14, 11, 0);
-    ours.LabelColor = AlarmLabels()[3].Color;
+    const TAppointment ours = Appointment(QStringLiteral("a@velmo"), QStringLiteral("Réunion"), 3);
     QByteArray text = WriteICalendar({ours});
     ASSERT_TRUE(text.contains("TRIGGER;RELATED=START:-PT30M\r\n"));
     text.replace("TRIGGER;RELATED=START:-PT30M\r\n", "TRIGGER;RELATED=START:-PT45M\r\nX-AUTRE:1\r\n");
@@ -150,12 +157,7 @@ TEST(ICalendarReminders, ALabelChosenReplacesTheReminders)
 
 TEST(ICalendarReminders, RemindersMadeHereAreWrittenFromTheirTriggers)
 {
-    TAppointment item;
-    item.Uid = QStringLiteral("fait-ici@velmo");
-    item.Caption = QStringLiteral("Train");
-    item.Start = At(2026, 12, 14, 10, 0);
-    item.End = At(2026, 12, 14, 11, 0);
-    item.LabelColor = AlarmLabels()[6].Color;
+    TAppointment item = Appointment(QStringLiteral("fait-ici@velmo"), QStringLiteral("Train"), 6);
     item.Reminders = {{TTrigger::FromStart, -(2 * 86400 + 3 * 3600 + 61), {}, {}},
                       {TTrigger::FromEnd, 0, {}, {}},
                       {TTrigger::At, 0, At(2026, 12, 1, 18, 30), {}},
