@@ -6,6 +6,7 @@
 #include "agenda/appointment.h"
 
 #include <QList>
+#include <QString>
 #include <QTimeZone>
 
 namespace velmo {
@@ -17,5 +18,10 @@ QList<TOccurrence> ShownIn(QList<TOccurrence> occurrences, const QTimeZone& zone
 // A time the user gave, as the same instant in the zone of the time it replaces (unchanged when
 // that one is invalid): an appointment keeps its own zone through the user's changes.
 QDateTime InZoneOf(const QDateTime& given, const QDateTime& replaced);
+// What the editor says of an appointment kept in another zone than `shown`: its start on the
+// clocks of its own zone, "À l'heure de Australia/Sydney : mardi 15 décembre 2026 à 09:30 ; la
+// périodicité suit ce fuseau." ("En temps universel (UTC) : …"; the last words for a series only).
+// Empty for an all-day or floating appointment, and for one in `shown` itself.
+QString OwnZoneNote(const TAppointment& appointment, const QTimeZone& shown);
 
 } // namespace velmo

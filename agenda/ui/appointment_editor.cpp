@@ -97,6 +97,9 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
     EndDate = MakeDayField(this);
     EndTime = new TQuarterTimeEdit(this);
     AllDay = new QCheckBox(QStringLiteral("Toute la journée"), this);
+    ZoneNote = new QLabel(OwnZoneNote(appointment, zone), this);
+    ZoneNote->setWordWrap(true);
+    ZoneNote->setVisible(!ZoneNote->text().isEmpty());
     State = new QComboBox(this);
     for (TAvailability state : {TAvailability::Free, TAvailability::Tentative, TAvailability::Busy, TAvailability::OutOfOffice})
         State->addItem(AvailabilityCaption(state));
@@ -121,6 +124,7 @@ TAppointmentEditor::TAppointmentEditor(const TAppointment& appointment, const QT
     addRow(QStringLiteral("Lieu"), {Place}, 3);
     addRow(QStringLiteral("Début"), {StartDate, StartTime, AllDay}, 1);
     addRow(QStringLiteral("Fin"), {EndDate, EndTime}, 1);
+    fields->addWidget(ZoneNote, fields->rowCount(), 1, 1, 3);
     addRow(QStringLiteral("Etat"), {State}, 1);
     addRow(QStringLiteral("Alarme"), {Label}, 1);
     fields->setColumnStretch(3, 1);

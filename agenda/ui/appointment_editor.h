@@ -12,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,6 +62,9 @@ public:
     QDateEdit* EndDate;
     QTimeEdit* EndTime;
     QCheckBox* AllDay;
+    // The start on the clocks of the appointment's own zone, when it is not the agenda's
+    // (OwnZoneNote); hidden otherwise.
+    QLabel* ZoneNote;
     QComboBox* State;
     // The alarm choices of AlarmLabels, in their order, then, for reminders that none of them
     // gives, "Personnalisé : " and their words (alarm_choice.h).

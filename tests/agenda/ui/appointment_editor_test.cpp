@@ -335,6 +335,9 @@ TEST_F(AppointmentEditorTest, ASeriesOfAFarZoneKeepsItsZoneAndItsDays)
         EXPECT_EQ(editor.StartDate->date(), QDate(2026, 12, 14));
         EXPECT_EQ(editor.StartTime->time(), QTime(23, 30));
         EXPECT_TRUE(editor.Periodicity->Days[1]->isChecked()); // Tuesday
+        EXPECT_FALSE(editor.ZoneNote->isHidden());
+        EXPECT_EQ(editor.ZoneNote->text(), QStringLiteral("À l'heure de Australia/Sydney : mardi 15 décembre 2026 à "
+                                                          "09:30 ; la périodicité suit ce fuseau."));
         editor.StartTime->setTime(QTime(23, 0));
         editor.Periodicity->Interval->setValue(2);
         QTest::mouseClick(editor.ButtonOk, Qt::LeftButton);
