@@ -1,7 +1,9 @@
 // The lines of an appointment's text that its fields do not hold, and how they go on.
 #include "agenda/carried_lines.h"
 
+#include "agenda/css_colors.h"
 #include "agenda/ical_component.h"
+#include "agenda/icalendar_alarm.h"
 #include "agenda/icalendar_names.h"
 #include "agenda/icalendar_parts.h"
 #include "agenda/kept_rule.h"
@@ -41,6 +43,8 @@ std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
 // are so, and this spares them a second reading of their lines.
 bool NothingToCarry(icalcomponent* parsed)
 {
+    // Looked for first: libical's walk through the properties is one per component.
+    const bool ownLabel = FirstXProperty(parsed, LabelColorPropertyName) != nullptr;
     for (icalproperty* property = icalcomponent_get_first_property(parsed, ICAL_ANY_PROPERTY); property;
          property = icalcomponent_get_next_property(parsed, ICAL_ANY_PROPERTY)) {
         switch (icalproperty_isa(property)) {
@@ -62,7 +66,10 @@ bool NothingToCarry(icalcomponent* parsed)
         case ICAL_SEQUENCE_PROPERTY:
         case ICAL_LASTMODIFIED_PROPERTY:
         case ICAL_TRANSP_PROPERTY:
+            break;
         case ICAL_COLOR_PROPERTY:
+            if (!ownLabel)
+                return false; // another program's colour
             break;
         case ICAL_X_PROPERTY:
             if (!IsWrittenEventProperty(QByteArrayView(icalproperty_get_x_name(property))))
@@ -105,6 +112,15 @@ bool TakesThePlaceOfTheEnd(icalcomponent* event, QByteArrayView durationLine)
     return true;
 }
 
+// Whether two colours name the same alarm choice: another program's colour stays while the
+// choice it gave stays.
+bool SameAlarmChoice(const QByteArray& color, const QByteArray& other)
+{
+    const std::optional<TRgb> first = CssColor(QString::fromUtf8(color));
+    const std::optional<TRgb> second = CssColor(QString::fromUtf8(other));
+    return first && second && LabelColorNearestColor(*first) == LabelColorNearestColor(*second);
+}
+
 } // namespace
 
 bool IsWrittenEventProperty(QByteArrayView name)
@@ -123,12 +139,13 @@ QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed)
     if (NothingToCarry(parsed))
         return carried;
     const bool someUnread = icalcomponent_get_first_property(parsed, ICAL_XLICERROR_PROPERTY) != nullptr;
+    const bool ownLabel = FirstXProperty(parsed, LabelColorPropertyName) != nullptr;
     for (const TOwnLine& line : OwnPropertyLines(event)) {
         // The base of a text a session could not save is the reader's, not the appointment's.
         if (line.Name == BasePropertyName)
             continue;
         const bool keep = !IsWrittenEventProperty(line.Name) || (IsWrittenText(line.Name) && HasParameters(line.Unfolded)) ||
-                          line.Name == "DURATION" ||
+                          line.Name == "DURATION" || (line.Name == "COLOR" && !ownLabel) ||
                           (someUnread && !IsRecurrenceLineName(line.Name) && !ICalReadsProperty(line.Unfolded));
         if (keep)
             carried.append(WithCrLf(line.Bytes));
@@ -164,7 +181,9 @@ QByteArray CarryOn(icalcomponent* event, const QList<QByteArray>& carried)
                 lines += line;
             continue;
         }
-        if (held || ValueOfLine(content.Unfolded()) != QByteArray(icalproperty_get_value_as_string(written)))
+        const std::optional<QByteArray> value = held ? std::nullopt : ValueOfLine(content.Unfolded());
+        const QByteArray writtenValue(icalproperty_get_value_as_string(written));
+        if (!value || (*value != writtenValue && !(name == "COLOR" && SameAlarmChoice(*value, writtenValue))))
             continue;
         icalcomponent_remove_property(event, written);
         icalproperty_free(written);

@@ -21,7 +21,8 @@ bool IsWrittenEventProperty(QByteArrayView name);
 // series keeps), or the text properties the
 // writer writes (SUMMARY, LOCATION, DESCRIPTION) given with parameters, which stand in for the
 // written one while its value stays the same (CarryOn), and a DURATION, which stands in for the
-// written DTEND while the length stays the same; then each component it holds but its
+// written DTEND while the length stays the same, and another program's COLOR, which stands in for
+// the written one while it names the same alarm choice; then each component it holds but its
 // alarms (the reminders'), whole. `parsed` is libical's reading of the text: it marks the lines it could not read.
 QList<QByteArray> CarriedLinesOf(QByteArrayView event, icalcomponent* parsed);
 

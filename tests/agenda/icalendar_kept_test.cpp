@@ -3,6 +3,7 @@
 // of each appointment unchanged, the lines libical could not read of one that changed, the zones
 // of the events kept, the revision of each appointment, and every rule and instant of a file
 // written anew as it was.
+#include "agenda/alarm_labels.h"
 #include "agenda/icalendar_file.h"
 #include "agenda/icalendar_parts.h"
 #include "agenda/kept_rules_file.h"
@@ -221,6 +222,27 @@ TEST(ICalendarKept, ALengthStaysALengthWhileItIsTheSame)
     const QByteArray longer = written(120);
     EXPECT_TRUE(longer.contains("\r\nDTEND;TZID=Europe/Paris:20240105T110000\r\n")) << longer.toStdString();
     EXPECT_FALSE(longer.contains("DURATION"));
+}
+
+TEST(ICalendarKept, AnotherProgramsColourStaysWhileItsChoiceStays)
+{
+    const QByteArray event = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART:20240105T090000Z\r\nDTEND:20240105T100000Z\r\n"
+                             "SUMMARY:Cours\r\nCOLOR:red\r\nEND:VEVENT\r\n";
+    const auto written = [&](bool otherChoice) {
+        TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
+        TAppointment& item = content.Appointments[0];
+        content.Texts[AppointmentKey(item)].Source.clear();
+        item.Caption = QStringLiteral("Cours changé");
+        if (otherChoice)
+            item.LabelColor = item.LabelColor == AlarmLabels()[1].Color ? AlarmLabels()[2].Color : AlarmLabels()[1].Color;
+        return WriteICalendarContent(content).Text;
+    };
+    const QByteArray same = written(false);
+    EXPECT_TRUE(same.contains("\r\nCOLOR:red\r\n")) << same.toStdString();
+    EXPECT_EQ(same.count("\r\nCOLOR:"), 1);
+    const QByteArray other = written(true);
+    EXPECT_FALSE(other.contains("COLOR:red")) << other.toStdString();
+    EXPECT_EQ(other.count("\r\nCOLOR:"), 1);
 }
 
 TEST(ICalendarKept, APropertyTooLargeToReadIsCarriedWholeAndNamed)
