@@ -34,6 +34,10 @@ TRgb NearestLabelColor(TDistance distance)
 
 std::optional<qint64> AlarmOffsetSeconds(const TAppointment& appointment)
 {
+    // Minutes before the start need no calendar (and most labels are such).
+    const TAlarmLabel& label = AlarmLabels()[AlarmLabelIndex(appointment.LabelColor)];
+    if (label.Rule == TAlarmRule::BeforeStart)
+        return -60LL * label.Minutes;
     const std::optional<QDateTime> alarm = AlarmTime(appointment);
     if (!alarm)
         return std::nullopt;

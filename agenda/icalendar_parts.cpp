@@ -2,6 +2,7 @@
 #include "agenda/icalendar_parts.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace velmo {
@@ -119,11 +120,28 @@ QList<TOwnLine> OwnPropertyLines(QByteArrayView component)
     return own;
 }
 
-QList<TInnerComponent> InnerComponents(QByteArrayView component)
+// Where the first line after the first that begins with "BEGIN" (in any case) starts, or the
+// text's end: a component's own property lines come before the components it holds, and a line
+// end and a letter tell them apart much faster than reading each line.
+qsizetype FirstInnerBegin(QByteArrayView component)
+{
+    static constexpr char Begin[] = "begin";
+    for (qsizetype at = component.indexOf('\n'); at >= 0 && at + 1 < component.size(); at = component.indexOf('\n', at + 1)) {
+        const QByteArrayView line = component.sliced(at + 1);
+        if (line.size() >= 5 && std::equal(Begin, Begin + 5, line.begin(), [](char a, char b) { return a == (b | 0x20); }))
+            return at + 1;
+    }
+    return component.size();
+}
+
+QList<TInnerComponent> InnerComponents(QByteArrayView whole)
 {
     QList<TInnerComponent> inner;
+    // The component's own BEGIN line is passed over with its property lines.
+    const qsizetype skipped = FirstInnerBegin(whole);
+    const QByteArrayView component = whole.sliced(skipped);
     TContentLines lines(component);
-    int depth = 0;
+    int depth = 1;
     qsizetype begin = 0;
     QByteArray name;
     while (lines.Next()) {

@@ -153,9 +153,9 @@ std::optional<TAppointment> EventItem(icalcomponent* event, const QList<QByteArr
         item.Recurrence = RecurrenceOfLines(recurrenceLines, item.Start, item.AllDay);
         item.Exceptions = ExceptionsOf(event, item, times);
     }
-    item.Reminders = RemindersOf(bytes, times);
+    item.Reminders = RemindersOf(event, bytes, times);
     item.LabelColor = LabelOf(event, item);
-    if (IsLabelAlarm(item.Reminders, item))
+    if (IsLabelAlarm(event, item.Reminders, item))
         item.Reminders.clear();
     if (icalvalue* sequence = FirstValue(event, ICAL_SEQUENCE_PROPERTY, ICAL_INTEGER_VALUE))
         item.Sequence = std::max(0, icalvalue_get_integer(sequence));

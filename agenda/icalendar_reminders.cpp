@@ -37,16 +37,15 @@ icaldurationtype Duration(qint64 seconds)
     return duration;
 }
 
-TReminder ReminderOf(QByteArrayView bytes, TICalTimeReader& times)
+// The reminder of a VALARM as libical read it (nullptr: it could not), with its exact bytes.
+TReminder ReminderOf(icalcomponent* alarm, QByteArrayView bytes, TICalTimeReader& times)
 {
     TReminder reminder;
     reminder.Trigger = TTrigger::Unread;
     reminder.Source = bytes.toByteArray();
-    const TReadableComponent readable = ReadableComponent(bytes);
-    const TICalComponent alarm = ParseICalendar(readable.ReadFrom(bytes));
-    if (!alarm || icalcomponent_isa(alarm.get()) != ICAL_VALARM_COMPONENT)
+    if (!alarm || icalcomponent_isa(alarm) != ICAL_VALARM_COMPONENT)
         return reminder;
-    icalproperty* trigger = icalcomponent_get_first_property(alarm.get(), ICAL_TRIGGER_PROPERTY);
+    icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
     if (icalvalue* duration = ValueOfKind(trigger, ICAL_DURATION_VALUE)) {
         icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
         const bool fromEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
@@ -91,12 +90,28 @@ icalcomponent* AlarmOfReminder(const TReminder& reminder, const TAppointment& it
 
 } // namespace
 
-QList<TReminder> RemindersOf(QByteArrayView event, TICalTimeReader& times)
+QList<TReminder> RemindersOf(icalcomponent* event, QByteArrayView bytes, TICalTimeReader& times)
 {
-    QList<TReminder> reminders;
-    for (const TInnerComponent& inner : InnerComponents(event))
+    QList<QByteArrayView> texts;
+    for (const TInnerComponent& inner : InnerComponents(bytes))
         if (inner.Name == "VALARM")
-            reminders.append(ReminderOf(inner.Bytes, times));
+            texts.append(inner.Bytes);
+    QList<icalcomponent*> read;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT))
+        read.append(alarm);
+    QList<TReminder> reminders;
+    for (const QByteArrayView text : texts) {
+        // libical's reading of the event holds its alarms in their order; when it left one out,
+        // each is read on its own.
+        if (read.size() == texts.size()) {
+            reminders.append(ReminderOf(read[reminders.size()], text, times));
+            continue;
+        }
+        const TReadableComponent readable = ReadableComponent(text);
+        const TICalComponent alarm = ParseICalendar(readable.ReadFrom(text));
+        reminders.append(ReminderOf(alarm.get(), text, times));
+    }
     return reminders;
 }
 
@@ -111,12 +126,22 @@ icalcomponent* AlarmOf(const TAppointment& item, qint64 offsetSeconds)
     return alarm;
 }
 
-bool IsLabelAlarm(const QList<TReminder>& reminders, const TAppointment& item)
+bool IsLabelAlarm(icalcomponent* event, const QList<TReminder>& reminders, const TAppointment& item)
 {
-    if (reminders.size() != 1)
+    if (reminders.size() != 1 || reminders[0].Trigger != TTrigger::FromStart)
         return false;
     const std::optional<qint64> offset = AlarmOffsetSeconds(item);
-    return offset && reminders[0].Source == AlarmText(AlarmOf(item, *offset));
+    icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+    if (!offset || *offset != reminders[0].OffsetSeconds || !alarm ||
+        icalcomponent_count_properties(alarm, ICAL_ANY_PROPERTY) != 3 ||
+        icalcomponent_get_first_component(alarm, ICAL_ANY_COMPONENT))
+        return false;
+    icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+    icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+    icalproperty* description = icalcomponent_get_first_property(alarm, ICAL_DESCRIPTION_PROPERTY);
+    return action && icalproperty_get_action(action) == ICAL_ACTION_DISPLAY && trigger &&
+           icalproperty_count_parameters(trigger) <= 1 && description &&
+           PropertyText(description) == item.Caption;
 }
 
 QByteArray WithReminders(QByteArray event, const TAppointment& item)

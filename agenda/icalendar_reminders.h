@@ -13,16 +13,18 @@
 
 namespace velmo {
 
-// The VALARMs of an event's exact text, in order: each one's trigger (an instant read with
-// `times`; a trigger libical cannot read, or none, is Unread) and its bytes.
-QList<TReminder> RemindersOf(QByteArrayView event, TICalTimeReader& times);
+// The VALARMs of an event's exact text (`bytes`, which libical read as `event`), in order: each
+// one's trigger (an instant read with `times`; a trigger libical cannot read, or none, is Unread)
+// and its bytes.
+QList<TReminder> RemindersOf(icalcomponent* event, QByteArrayView bytes, TICalTimeReader& times);
 
 // The VALARM of the label's alarm, offsetSeconds from the start: ACTION:DISPLAY, the trigger
 // related to the start, and the subject as DESCRIPTION.
 icalcomponent* AlarmOf(const TAppointment& item, qint64 offsetSeconds);
-// Whether the reminders are only the VALARM that AlarmOf writes for the item's label, to the byte:
-// an appointment of ours, whose label gives that alarm again.
-bool IsLabelAlarm(const QList<TReminder>& reminders, const TAppointment& item);
+// Whether the reminders of the event libical read are only the VALARM that AlarmOf writes for the
+// item's label (its action, its trigger from the start, the subject, nothing else): an appointment
+// of ours, whose label gives that alarm again.
+bool IsLabelAlarm(icalcomponent* event, const QList<TReminder>& reminders, const TAppointment& item);
 
 // The text of an event written anew with the VALARM of each of the item's reminders before its
 // END line: its source, or, for a reminder made here, one written from its trigger.
