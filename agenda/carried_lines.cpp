@@ -11,6 +11,7 @@
 #include <libical/ical.h>
 
 #include <QSet>
+#include <optional>
 
 namespace velmo {
 namespace {
@@ -38,9 +39,9 @@ std::optional<QByteArray> ValueOfLine(QByteArrayView unfolded)
 }
 
 // Whether libical's reading of an event holds nothing to carry: every property one the writer
-// writes, read without error, a text one without parameters, and no DURATION; no component but
-// alarms. Most events
-// are so, and this spares them a second reading of their lines.
+// writes, read without error, a text one without parameters, no DURATION, a COLOR only beside our
+// own label; no component but alarms. Most events are so, and this spares them a second reading of
+// their lines.
 bool NothingToCarry(icalcomponent* parsed)
 {
     // Looked for first: libical's walk through the properties is one per component.
