@@ -10,6 +10,7 @@
 #include "support/qstring_printer.h"
 
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmo {
@@ -162,6 +163,16 @@ const QByteArray Meeting = "BEGIN:VEVENT\r\nUID:reunion@exemple.org\r\nDTSTAMP:2
                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nDESCRIPTION:r\r\nEND:VALARM\r\n"
                            "END:VEVENT\r\n";
 
+// The calendar of its first event read, changed by the user (`change`) and written anew.
+QByteArray WrittenAnew(const QByteArray& events, const std::function<void(TAppointment&)>& change)
+{
+    TAgendaContent content = ReadICalendarContent(Calendar(events), Paris);
+    TAppointment& item = content.Appointments[0];
+    content.Texts[AppointmentKey(item)].Source.clear();
+    change(item);
+    return WriteICalendarContent(content).Text;
+}
+
 TEST(ICalendarKept, AnEventChangedKeepsWhatItsFieldsDoNotHold)
 {
     TAgendaContent content = ReadICalendarContent(Calendar(Meeting), Paris);
@@ -194,11 +205,10 @@ TEST(ICalendarKept, AnEventChangedKeepsWhatItsFieldsDoNotHold)
 
 TEST(ICalendarKept, ATextChangedLosesTheParametersOfItsOldValue)
 {
-    TAgendaContent content = ReadICalendarContent(Calendar(Meeting), Paris);
-    content.Texts[AppointmentKey(content.Appointments[0])].Source.clear();
-    content.Appointments[0].Caption = QStringLiteral("Point d'équipe");
-    content.Appointments[0].Location.clear();
-    const QByteArray written = WriteICalendarContent(content).Text;
+    const QByteArray written = WrittenAnew(Meeting, [](TAppointment& item) {
+        item.Caption = QStringLiteral("Point d'équipe");
+        item.Location.clear();
+    });
     EXPECT_TRUE(written.contains("\r\nSUMMARY:Point d'équipe\r\n")) << written.toStdString();
     EXPECT_FALSE(written.contains("LANGUAGE=fr"));
     EXPECT_FALSE(written.contains("\r\nLOCATION"));
@@ -210,11 +220,10 @@ TEST(ICalendarKept, ALengthStaysALengthWhileItIsTheSame)
     const QByteArray event = "BEGIN:VEVENT\r\nUID:d\r\nDTSTART;TZID=Europe/Paris:20240105T090000\r\n"
                              "DURATION:PT1H30M\r\nSUMMARY:Cours\r\nEND:VEVENT\r\n";
     const auto written = [&](int endMinutes) {
-        TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
-        content.Texts[AppointmentKey(content.Appointments[0])].Source.clear();
-        content.Appointments[0].Caption = QStringLiteral("Cours changé");
-        content.Appointments[0].End = content.Appointments[0].Start.addSecs(endMinutes * 60);
-        return WriteICalendarContent(content).Text;
+        return WrittenAnew(event, [&](TAppointment& item) {
+            item.Caption = QStringLiteral("Cours changé");
+            item.End = item.Start.addSecs(endMinutes * 60);
+        });
     };
     const QByteArray same = written(90);
     EXPECT_TRUE(same.contains("\r\nDURATION:PT1H30M\r\n")) << same.toStdString();
@@ -229,13 +238,11 @@ TEST(ICalendarKept, AnotherProgramsColourStaysWhileItsChoiceStays)
     const QByteArray event = "BEGIN:VEVENT\r\nUID:c\r\nDTSTART:20240105T090000Z\r\nDTEND:20240105T100000Z\r\n"
                              "SUMMARY:Cours\r\nCOLOR:red\r\nEND:VEVENT\r\n";
     const auto written = [&](bool otherChoice) {
-        TAgendaContent content = ReadICalendarContent(Calendar(event), Paris);
-        TAppointment& item = content.Appointments[0];
-        content.Texts[AppointmentKey(item)].Source.clear();
-        item.Caption = QStringLiteral("Cours changé");
-        if (otherChoice)
-            item.LabelColor = item.LabelColor == AlarmLabels()[1].Color ? AlarmLabels()[2].Color : AlarmLabels()[1].Color;
-        return WriteICalendarContent(content).Text;
+        return WrittenAnew(event, [&](TAppointment& item) {
+            item.Caption = QStringLiteral("Cours changé");
+            if (otherChoice)
+                item.LabelColor = item.LabelColor == AlarmLabels()[1].Color ? AlarmLabels()[2].Color : AlarmLabels()[1].Color;
+        });
     };
     const QByteArray same = written(false);
     EXPECT_TRUE(same.contains("\r\nCOLOR:red\r\n")) << same.toStdString();
