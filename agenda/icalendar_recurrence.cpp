@@ -10,12 +10,6 @@ namespace velmo {
 
 namespace {
 
-// Back from libical's day of the week (Sunday = 1) to Qt's (Monday = 1).
-int QtWeekDay(int icalDay)
-{
-    return (icalDay + 5) % 7 + 1;
-}
-
 QList<int> WeekDaysOf(const icalrecurrencetype& rule)
 {
     QList<int> days;
@@ -56,19 +50,25 @@ void ReadMonthDay(const icalrecurrencetype& rule, TRecurrence& recurrence)
     }
 }
 
-QDate UntilDate(const icaltimetype& until, const QDateTime& start)
+
+} // namespace
+
+int QtWeekDay(int icalDay)
+{
+    return (icalDay + 5) % 7 + 1;
+}
+
+QDate UntilDate(const icaltimetype& until, const QTimeZone& zone)
 {
     if (!until.is_date && icaltime_is_utc(until)) {
         const QDate date = DateOf(until);
         const QTime time = TimeOfDay(until);
         if (!date.isValid() || !time.isValid())
             return QDate();
-        return QDateTime(date, time, QTimeZone::utc()).toTimeZone(start.timeZone()).date();
+        return QDateTime(date, time, QTimeZone::utc()).toTimeZone(zone).date();
     }
     return DateOf(until);
 }
-
-} // namespace
 
 short ICalWeekDay(int qtDay)
 {
@@ -157,7 +157,7 @@ TRecurrence RecurrenceOfICal(const icalrecurrencetype& rule, const QDateTime& st
         recurrence.End = TRecurrenceEnd::AfterCount;
         recurrence.Count = rule.count;
     } else if (!icaltime_is_null_time(rule.until)) {
-        recurrence.Until = UntilDate(rule.until, start);
+        recurrence.Until = UntilDate(rule.until, start.timeZone());
         if (recurrence.Until.isValid())
             recurrence.End = TRecurrenceEnd::OnDate;
     }

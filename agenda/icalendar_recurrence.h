@@ -2,12 +2,20 @@
 // The recurrence of a series as an iCalendar RRULE, and back.
 #include "agenda/appointment.h"
 
+#include <QDate>
+#include <QTimeZone>
 #include <libical/ical.h>
 
 namespace velmo {
 
 // A day of the week as libical's rules count it (Sunday = 1), from Qt's number (Monday = 1).
 short ICalWeekDay(int qtDay);
+// Back from libical's day of the week (Sunday = 1) to Qt's (Monday = 1).
+int QtWeekDay(int icalDay);
+// The last day an UNTIL lets a series of `zone` start on: a date as given, a time in UTC on its day
+// in that zone (some programs end a series of days with their zone's midnight, in UTC), another
+// time on its own day. Invalid for a time that does not exist.
+QDate UntilDate(const icaltimetype& until, const QTimeZone& zone);
 // The largest interval a rule holds (libical keeps it in a short).
 constexpr int MaxRuleInterval = 32767;
 

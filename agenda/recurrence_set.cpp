@@ -2,6 +2,7 @@
 #include "agenda/recurrence_set.h"
 
 #include "agenda/icalendar_parts.h"
+#include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
 #include "agenda/kept_rule.h"
 #include "agenda/wall_clock.h"
@@ -120,13 +121,8 @@ void TRecurrenceSet::AddRule(const QByteArray& value, bool exclusion)
     const icaltimetype until = rule.until;
     const QDate date = DateOf(until);
     if (!icaltime_is_null_time(until) && date.isValid()) {
-        if (allDay_ && icaltime_is_utc(until) && !until.is_date)
-            // An instant ends a series of days on its own day in the series' zone: some programs
-            // write the last day's midnight of their zone, in UTC, which is the day before in UTC.
-            kept.Until = WallMSecs(QDateTime(date, TimeOfDay(until), QTimeZone::utc()).toTimeZone(zone_).date(),
-                                   QTime(23, 59, 59));
-        else if (allDay_)
-            kept.Until = WallMSecs(date, QTime(23, 59, 59));
+        if (allDay_)
+            kept.Until = WallMSecs(UntilDate(until, zone_), QTime(23, 59, 59));
         else if (until.is_date)
             kept.Until = WallMSecs(date, QTime(0, 0));
         else if (icaltime_is_utc(until))

@@ -2,6 +2,7 @@
 #include "agenda/recurrence_words.h"
 
 #include "agenda/icalendar_parts.h"
+#include "agenda/icalendar_recurrence.h"
 #include "agenda/icalendar_zones.h"
 #include "agenda/kept_rule.h"
 #include "app/dates/calendar_names.h"
@@ -48,11 +49,6 @@ QList<int> Values(const short* list, int size)
         if (!values.contains(list[i]))
             values.append(list[i]);
     return values;
-}
-
-int QtWeekDay(int icalDay)
-{
-    return (icalDay + 5) % 7 + 1;
 }
 
 QString Clock(const QTime& time)
@@ -184,7 +180,7 @@ QString UntilWords(const icaltimetype& until, const QTimeZone& zone, bool allDay
     if (!date.isValid())
         return QString();
     if (until.is_date || allDay)
-        return QStringLiteral("jusqu'au ") + DayWords(date);
+        return QStringLiteral("jusqu'au ") + DayWords(UntilDate(until, zone));
     QDateTime time(date, TimeOfDay(until), icaltime_is_utc(until) ? QTimeZone::utc() : zone);
     time = time.toTimeZone(zone);
     return QStringLiteral("jusqu'au %1 à %2").arg(DayWords(time.date()), Clock(time.time()));

@@ -47,7 +47,7 @@ TEST(RecurrenceInWords, EachPartOfARuleIsSaid)
         {{"RRULE:FREQ=WEEKLY;UNTIL=20270301"}, "Chaque semaine, jusqu'au 1er mars 2027"},
         {{"RRULE:FREQ=HOURLY;UNTIL=20270301T101520"}, "Toutes les heures, jusqu'au 1er mars 2027 à 10:15:20"},
         {{"RRULE:FREQ=DAILY;UNTIL=20261231T233000Z"}, "Tous les jours, jusqu'au 1er janvier 2027 à 00:30"},
-        {{"RRULE:FREQ=DAILY;UNTIL=20261231T233000Z"}, "Tous les jours, jusqu'au 31 décembre 2026", true},
+        {{"RRULE:FREQ=DAILY;UNTIL=20261231T233000Z"}, "Tous les jours, jusqu'au 1er janvier 2027", true},
         // Dates of its own, and dates left out.
         {{"RRULE:FREQ=DAILY;COUNT=10", "RDATE;VALUE=DATE:20271225"}, "Tous les jours, 10 fois, et le 25 décembre 2027"},
         {{"RRULE:FREQ=WEEKLY", "RDATE:20271225T090000Z,20280101T080000Z"},
