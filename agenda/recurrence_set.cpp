@@ -190,14 +190,17 @@ std::vector<qint64> TRecurrenceSet::RuleDatesIn(const TRule& rule, qint64 from, 
     std::vector<qint64> dates;
     // A rule without COUNT may be searched from near `from`: a rule of a fixed step from the start
     // of the step that holds it, on the start's own phase (libical's set_start loses the phase of
-    // a step in hours, minutes or seconds), one of months or years from `from` itself.
+    // a step in hours, minutes or seconds), one of months or years from `from` itself but by weeks
+    // of the year.
     qint64 begin = first_;
     bool fromWithin = false;
     if (rule.Count == 0 && from > first_) {
         if (rule.Step > 0)
             begin = first_ + (from - first_) / rule.Step * rule.Step;
         else
-            fromWithin = true;
+            // libical's set_start gives a BYWEEKNO rule dates it has not (a Tuesday 31 December
+            // for the Mondays of week 1): such a rule, of few dates a year, is walked from its start.
+            fromWithin = rule.Rule.by_week_no[0] == ICAL_RECURRENCE_ARRAY_MAX;
     }
     qint64 end = std::min({to, EndOfYears, (fromWithin ? from : begin) + rule.Reach});
     if (rule.Until)

@@ -299,5 +299,27 @@ TEST(RecurrenceSet, AnyWeekInAnyOrderHoldsTheDatesOfTheWholeRange)
     }
 }
 
+// libical's start from within the series gives a rule by weeks of the year a date it has not: the
+// dates from the middle of the series are those of the series from its start.
+TEST(RecurrenceSet, ARuleByWeeksOfTheYearAskedFromItsMiddle)
+{
+    for (const QByteArray& line : {QByteArray("RRULE:FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO"),
+                                   QByteArray("RRULE:FREQ=YEARLY;BYWEEKNO=1,52;BYDAY=MO,FR")}) {
+        TAppointment series;
+        series.Uid = QStringLiteral("s");
+        series.Start = QDateTime(QDate(2027, 1, 4), QTime(10, 0), Paris);
+        series.End = series.Start.addSecs(1800);
+        series.Recurrence = RecurrenceOfLines({line}, series.Start, false);
+        const QDateTime from(QDate(2030, 6, 1), QTime(0, 0), Paris);
+        const QDateTime to = from.addYears(1);
+        QList<QDateTime> expected;
+        for (const QDateTime& start : TAgendaStorage(Paris).SeriesStarts(series, series.Start, to))
+            if (start >= from)
+                expected.append(start);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(TAgendaStorage(Paris).SeriesStarts(series, from, to), expected) << line.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velmo
