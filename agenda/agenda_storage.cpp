@@ -51,8 +51,9 @@ void AppendSeries(TSeriesExpansion& expansion, const TAppointment& series, const
                   qint64 from, qint64 to, std::vector<TFound>& found)
 {
     const QList<qint64> exceptions = MSecsOf(series.Exceptions);
-    // Durations on the clocks and in time differ by the change of summer time at most.
-    const qint64 longest = std::max({qint64(0), series.Start.msecsTo(series.End), expansion.Longest()}) + MSecsPerDay;
+    // The longest occurrence on the clocks; its length in time differs by a change of summer time
+    // at most.
+    const qint64 longest = std::max<qint64>(0, expansion.Longest()) + MSecsPerDay;
     for (const TSeriesOccurrence& occurrence : expansion.Starting(from - longest, to))
         if (Overlaps(occurrence.StartMSecs, occurrence.EndMSecs, from, to) &&
             !exceptions.contains(occurrence.StartMSecs) && !overridden.contains(occurrence.StartMSecs))

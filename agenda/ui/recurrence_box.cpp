@@ -136,17 +136,6 @@ TRecurrenceBox::TRecurrenceBox(QWidget* parent) : QGroupBox(QStringLiteral("Pér
     connect(OnWeekDay, &QRadioButton::toggled, this, kindChange);
     connect(EndAfter, &QRadioButton::toggled, Count, &QWidget::setEnabled);
     connect(EndOn, &QRadioButton::toggled, Until, &QWidget::setEnabled);
-    const auto fieldChange = [this] { FieldChange(); };
-    connect(Kind, &QComboBox::currentIndexChanged, this, fieldChange);
-    connect(Interval, &QSpinBox::valueChanged, this, fieldChange);
-    for (QCheckBox* day : Days)
-        connect(day, &QCheckBox::toggled, this, fieldChange);
-    for (QRadioButton* choice : {NoEnd, EndAfter, EndOn, OnStartDay, OnWeekDay, OnLastDay})
-        connect(choice, &QRadioButton::toggled, this, fieldChange);
-    for (QComboBox* list : {Position, PositionDay})
-        connect(list, &QComboBox::currentIndexChanged, this, fieldChange);
-    connect(Count, &QSpinBox::valueChanged, this, fieldChange);
-    connect(Until, &QDateEdit::dateChanged, this, fieldChange);
     SetRecurrence({}, {});
 }
 
@@ -168,7 +157,6 @@ void TRecurrenceBox::SetRecurrence(const TRecurrence& recurrence, const QDate& s
     KindChange();
     shown_ = RecurrenceOf(ShownFields(), start);
     shownStart_ = start;
-    FieldChange();
 }
 
 void TRecurrenceBox::SetStart(const QDate& start)
@@ -261,6 +249,7 @@ void TRecurrenceBox::KindChange()
     Position->setEnabled(OnWeekDay->isChecked());
     PositionDay->setEnabled(OnWeekDay->isChecked());
     Unit->setText(UnitOf(kind));
+    KeptNote->setVisible(KeepsLines());
     ShowCaptions();
 }
 
@@ -272,11 +261,6 @@ void TRecurrenceBox::ShowCaptions()
     OnStartDay->setText(StartDayCaption(kind, start_));
     PositionMonth->setText(PositionMonthCaption(kind, start_));
     OnLastDay->setText(LastDayCaption(kind, start_));
-}
-
-void TRecurrenceBox::FieldChange()
-{
-    KeptNote->setVisible(KeepsLines());
 }
 
 } // namespace velmo

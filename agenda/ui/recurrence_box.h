@@ -70,7 +70,6 @@ private:
     // Shows the fields of the chosen kind and of the chosen day of the month.
     void KindChange();
     void ShowCaptions();
-    void FieldChange();
 
     QWidget* details_;
     QWidget* interval_;
