@@ -97,9 +97,12 @@ public:
         KeepDisplayNames();
         PlacePhones();
         PlaceAddresses();
-        std::stable_sort(lines_.begin(), lines_.end(), [](const TCardLine& a, const TCardLine& b) {
-            return static_cast<int>(a.Kind) < static_cast<int>(b.Kind);
-        });
+        // In the order of the kinds, but each organisation's units stay right after it.
+        const auto rank = [](TCardLineKind kind) {
+            return static_cast<int>(kind == TCardLineKind::Unit ? TCardLineKind::Organisation : kind);
+        };
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [&](const TCardLine& a, const TCardLine& b) { return rank(a.Kind) < rank(b.Kind); });
         QStringList comments = notes_;
         for (const TCardLine& line : lines_)
             comments += CommentLine(line);

@@ -183,6 +183,16 @@ TEST(VCardRoundTrip, EveryFieldComesBack)
     EXPECT_EQ(import.Contacts, contacts);
 }
 
+// Each organisation keeps its own units, there and back.
+TEST(VCardRoundTrip, EachOrganisationKeepsItsUnits)
+{
+    const TContactFields read = OnlyCard(Card30("N:Martin;Anne;;;\r\nORG:Acme;Ventes\r\nORG:Club;Bureau;Tr\xc3\xa9sor\r\n"));
+    const QByteArray written = ExportVCards({read});
+    EXPECT_TRUE(written.contains("\r\nORG:Acme;Ventes\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\nORG:Club;Bureau;Trésor\r\n")) << written.toStdString();
+    EXPECT_EQ(OnlyCard(written), read);
+}
+
 // Every line of the card holds at most 75 octets and is valid UTF-8 on its own (no cut inside a
 // character), each cut is as late as the next character allows, and the comment comes back.
 TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters)
