@@ -23,11 +23,15 @@ bool IsCardBoundary(const TVCardProperty& property, const QString& name)
 
 void AddCard(TVCardImport& import, int number, const QList<TVCardProperty>& properties)
 {
-    const TContactFields fields = ReadCard(properties);
-    if (fields.join(QString()).isEmpty())
+    // Judged on what the book will hold: a card of pictographs alone holds nothing.
+    QList<TFieldChange> changes;
+    const TContactFields fields = StorableFields(ReadCard(properties), static_cast<int>(import.Contacts.size()), changes);
+    if (fields.join(QString()).trimmed().isEmpty()) {
         import.Problems += Problem(number, QStringLiteral("aucun nom ni numéro"));
-    else
-        import.Contacts += StorableFields(fields, static_cast<int>(import.Contacts.size()), import.Changes);
+        return;
+    }
+    import.Contacts += fields;
+    import.Changes += changes;
 }
 
 } // namespace

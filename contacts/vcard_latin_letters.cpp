@@ -35,6 +35,9 @@ TContactFields StorableFields(const TContactFields& fields, int contact, QList<T
     for (int column = 0; column < storable.size(); ++column) {
         const QString composed = storable[column].normalized(QString::NormalizationForm_C);
         storable[column] = FromWindows1252(ToWindows1252Replacing(composed, TUnheldCharacter::Dropped).Bytes);
+        // A field of one line loses the blank that a character left out leaves at its end.
+        if (storable[column] != composed && column != ccComments)
+            storable[column] = storable[column].trimmed();
         if (storable[column] != composed)
             changes += TFieldChange{contact, column, composed};
     }

@@ -32,7 +32,7 @@ TEST(VCardLatinLetters, EveryFieldIsWrittenInLatinLettersAndEachChangeListed)
         {QStringLiteral("ロイド"), QStringLiteral("roido")},
         {QStringLiteral("Œuvre à 15 €"), QStringLiteral("Œuvre à 15 €")},
         {QStringLiteral("He\u0301le\u0300ne"), QStringLiteral("Hélène")}, // composed: no change
-        {QStringLiteral("Marie \U0001F382 ✓"), QStringLiteral("Marie  ")},  // no Latin letters: left out, never "?"
+        {QStringLiteral("Marie \U0001F382 ✓"), QStringLiteral("Marie")},  // no Latin letters: left out, never "?"
     };
     for (const TCase& c : cases) {
         QList<TFieldChange> changes;

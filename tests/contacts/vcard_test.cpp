@@ -183,6 +183,15 @@ TEST(VCardRoundTrip, EveryFieldComesBack)
     EXPECT_EQ(import.Contacts, contacts);
 }
 
+// A card that holds only what the book cannot hold, nor write in Latin letters, adds no contact.
+TEST(VCardImport, ACardOfPictographsAloneIsNoContact)
+{
+    const TVCardImport import = ImportVCards(Card30("FN:\xf0\x9f\x8e\x82\r\n"));
+    EXPECT_TRUE(import.Contacts.isEmpty());
+    EXPECT_TRUE(import.Changes.isEmpty());
+    EXPECT_EQ(import.Problems, QStringList{QStringLiteral("Fiche 1 : aucun nom ni numéro")});
+}
+
 // Each organisation keeps its own units, there and back.
 TEST(VCardRoundTrip, EachOrganisationKeepsItsUnits)
 {
