@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "astro/ah_math.h"
+#include "astro/delta_t.h"
 #include "astro/phases.h"
 #include "astro/universal_searches.h"
 
@@ -44,14 +45,47 @@ TDateTime ToChinaTime(TDateTime instant) { return instant + BeijingOffset(instan
 
 TDateTime FromChinaTime(TDateTime instant) { return instant - BeijingOffset(instant); }
 
+namespace {
+
+// A new moon's instant in UT that tells its Beijing day and its side of every Beijing midnight: the
+// mean-lunation formula's where it lies further from midnight than that formula can be off, else the
+// exact one. The calendar asks dozens of new moons a day and needs only their days.
+TDateTime NewMoonTellingItsDay(TDateTime meanDynamical)
+{
+    const TDateTime mean = UniversalTime(meanDynamical);
+    const double sinceMidnight = ToChinaTime(mean) - WholeDay(ToChinaTime(mean));
+    const double margin = MeanPhaseErrorDays(meanDynamical);
+    if (sinceMidnight > margin && sinceMidnight < 1 - margin)
+        return mean;
+    return UniversalTime(ExactPhaseTime(mpNew, meanDynamical));
+}
+
+} // namespace
+
 TDateTime NewMoonDayBefore(TDateTime day)
 {
-    return WholeDay(ToChinaTime(FindPreviousPhaseUT(mpNew, FromChinaTime(day))));
+    const TDateTime midnight = FromChinaTime(day);
+    const TDateTime dynamical = DynamicalTime(midnight);
+    for (TDateTime t = dynamical + MeanPhaseErrorDays(dynamical);;) {
+        const TDateTime mean = FindPreviousMeanPhase(mpNew, t);
+        const TDateTime instant = NewMoonTellingItsDay(mean);
+        if (instant <= midnight)
+            return WholeDay(ToChinaTime(instant));
+        t = mean - 1;
+    }
 }
 
 TDateTime NewMoonDayOnOrAfter(TDateTime day)
 {
-    return WholeDay(ToChinaTime(FindNextPhaseUT(mpNew, FromChinaTime(day))));
+    const TDateTime midnight = FromChinaTime(day);
+    const TDateTime dynamical = DynamicalTime(midnight);
+    for (TDateTime t = dynamical - MeanPhaseErrorDays(dynamical);;) {
+        const TDateTime mean = FindNextMeanPhase(mpNew, t);
+        const TDateTime instant = NewMoonTellingItsDay(mean);
+        if (instant >= midnight)
+            return WholeDay(ToChinaTime(instant));
+        t = mean + 1;
+    }
 }
 
 TDateTime MajorTermDayOnOrAfter(TDateTime day)

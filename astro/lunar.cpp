@@ -4,6 +4,7 @@
 
 #include "astro/ah_math.h"
 #include "astro/elp_tables.h"
+#include "astro/sincos_array.h"
 
 #include <cmath>
 
@@ -42,16 +43,31 @@ TSkyPosition MoonPosition(TDateTime date)
     const double A2 = 53.09 + 479264.29 * T;
     const double A3 = 313.45 + 481266.484 * T;
 
-    double sumL = 0, sumR = 0, sumB = 0;
-    for (const TLunarLongitudeDistanceTerm& term : LunarLongitudeDistanceTerms) {
-        const double argument = term.D * D + term.M * M + term.Mp * Mp + term.F * F;
-        const double factor = EccentricityFactor(term.M, E);
-        sumL += term.SigmaL * factor * SinDeg(argument);
-        sumR += term.SigmaR * factor * CosDeg(argument);
+    // The arguments of both tables in one array, their sines and cosines taken together.
+    constexpr std::size_t LongitudeTerms = LunarLongitudeDistanceTerms.size();
+    constexpr std::size_t Terms = LongitudeTerms + LunarLatitudeTerms.size();
+    double arguments[Terms], sines[Terms], cosines[Terms];
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const TLunarLongitudeDistanceTerm& term = LunarLongitudeDistanceTerms[i];
+        arguments[i] = DegreesToRadians(NormalizeDegrees(term.D * D + term.M * M + term.Mp * Mp + term.F * F));
     }
-    for (const TLunarLatitudeTerm& term : LunarLatitudeTerms) {
-        const double argument = term.D * D + term.M * M + term.Mp * Mp + term.F * F;
-        sumB += term.SigmaB * EccentricityFactor(term.M, E) * SinDeg(argument);
+    for (std::size_t i = 0; i < LunarLatitudeTerms.size(); ++i) {
+        const TLunarLatitudeTerm& term = LunarLatitudeTerms[i];
+        arguments[LongitudeTerms + i] =
+            DegreesToRadians(NormalizeDegrees(term.D * D + term.M * M + term.Mp * Mp + term.F * F));
+    }
+    SinCosArray(arguments, sines, cosines, static_cast<int>(Terms));
+
+    double sumL = 0, sumR = 0, sumB = 0;
+    for (std::size_t i = 0; i < LongitudeTerms; ++i) {
+        const TLunarLongitudeDistanceTerm& term = LunarLongitudeDistanceTerms[i];
+        const double factor = EccentricityFactor(term.M, E);
+        sumL += term.SigmaL * factor * sines[i];
+        sumR += term.SigmaR * factor * cosines[i];
+    }
+    for (std::size_t i = 0; i < LunarLatitudeTerms.size(); ++i) {
+        const TLunarLatitudeTerm& term = LunarLatitudeTerms[i];
+        sumB += term.SigmaB * EccentricityFactor(term.M, E) * sines[LongitudeTerms + i];
     }
     sumL += 3958.0 * SinDeg(A1) + 1962.0 * SinDeg(Lp - F) + 318.0 * SinDeg(A2);
     sumB += -2235.0 * SinDeg(Lp) + 382.0 * SinDeg(A3) + 175.0 * SinDeg(A1 - F) + 175.0 * SinDeg(A1 + F)

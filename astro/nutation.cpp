@@ -3,8 +3,10 @@
 // Algorithms, ch. 22, table 22.A and (22.2)).
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "astro/ah_math.h"
+#include "astro/sincos_array.h"
 #include "astro/sun.h"
 
 namespace velmo {
@@ -64,14 +66,21 @@ TNutation Nutation(TDateTime date)
     const double F = NormalizeDegrees(93.27191 + 483202.017538 * T - 0.0036825 * T2 + T3 / 327270.0);
     const double Om = NormalizeDegrees(125.04452 - 1934.136261 * T + 0.0020708 * T2 + T3 / 450000.0);
 
+    // The sines and cosines of every row's argument taken together.
+    constexpr std::size_t Rows = std::size(NutationRows);
+    double arguments[Rows], sines[Rows], cosines[Rows];
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const TNutationRow& row = NutationRows[i];
+        arguments[i] = DegreesToRadians(NormalizeDegrees(row.D * D + row.M * M + row.Mp * Mp + row.F * F + row.Om * Om));
+    }
+    SinCosArray(arguments, sines, cosines, static_cast<int>(Rows));
+
     double deltaPsi = 0; // 0.0001"
     double deltaEps = 0; // 0.0001"
-    for (const TNutationRow& row : NutationRows) {
-        const double argument = row.D * D + row.M * M + row.Mp * Mp + row.F * F + row.Om * Om;
-        // The same values as SinDeg and CosDeg, in one sine-cosine evaluation.
-        const double radians = DegreesToRadians(NormalizeDegrees(argument));
-        deltaPsi += (row.S + row.S1 * 0.1 * T) * std::sin(radians);
-        deltaEps += (row.C + row.C1 * 0.1 * T) * std::cos(radians);
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const TNutationRow& row = NutationRows[i];
+        deltaPsi += (row.S + row.S1 * 0.1 * T) * sines[i];
+        deltaEps += (row.C + row.C1 * 0.1 * T) * cosines[i];
     }
     const double meanObliquity = 84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3; // arcseconds
     return {deltaPsi * 0.0001 / 3600.0, (meanObliquity + deltaEps * 0.0001) / 3600.0};

@@ -1,11 +1,13 @@
 // Instants of the Moon's phases after Meeus, Astronomical Algorithms, chapter 49 (the principal
-// phases from the mean lunation with periodic and planetary corrections), the intermediate phases
-// by iteration on the Moon's age, and the searches built on them.
+// phases from the mean lunation with periodic and planetary corrections), the exact instants from
+// the Moon's and the Sun's own positions, and the searches built on them.
 #include "astro/phases.h"
 
 #include "astro/ah_math.h"
 #include "astro/errors.h"
 #include "astro/lunar.h"
+#include "astro/seasons.h"
+#include "astro/sun.h"
 
 #include <array>
 #include <cmath>
@@ -21,6 +23,10 @@ constexpr double SearchStepDays = 28.0;
 // (the eccentricity factor follows the date, the iteration stops at 1e-7 day of age); an instance
 // closer than this to the date of a search is the one at that date.
 constexpr double SameInstantDays = 1e-5;
+// Secant steps on the elongation stop when a step is shorter than this (10 ms), or after so many.
+constexpr double ElongationStepDays = 0.01 / 86400.0;
+constexpr int MaxElongationSteps = 30;
+constexpr double DegreesPerPhase = 45.0;
 
 // One periodic correction of a principal phase: coefficient (days) x E^power x sin(argument), the
 // argument being m.M + mp.M' + f.F + omega.Omega. A coefficient of 0 means no term.
@@ -92,6 +98,18 @@ int PhaseEccentricityPower(const TPhaseCorrection& row, int phase)
     return phase == mpNew || phase == mpFull ? row.PowerNewFull : row.PowerQuarter;
 }
 
+bool IsMainPhase(int phase)
+{
+    return phase == mpNew || phase == mpFirstQuarter || phase == mpFull || phase == mpLastQuarter;
+}
+
+// How far the Moon's apparent elongation in longitude from the Sun is past the phase's, degrees in
+// (-180, 180]. The nutation, common to both longitudes, cancels.
+double ElongationPastPhase(int phase, TDateTime date)
+{
+    return AngleDifference(phase * DegreesPerPhase, MoonPosition(date).Longitude - SunPosition(date).Longitude);
+}
+
 } // namespace
 
 // Meeus, ch. 49: k counts lunations from the new moon of 6 January 2000, chosen by rounding the
@@ -143,20 +161,34 @@ TDateTime MainPhaseTime(int phase, TDateTime date)
     return JulianDayToDate(jde);
 }
 
-// Newton-like iteration on the age: the age grows by about one day per day, so the difference to
-// the target age is the step in time.
+// The first step on the age picks the instance: the age grows by about one day per day, so the
+// difference to the target age is the step in time; the secant steps of ExactPhaseTime end it.
 TDateTime IntermediatePhaseTime(int phase, TDateTime date)
 {
     const double target = phase * SynodicMonth / 8.0;
-    TDateTime t = date;
-    double d = 0;
-    do {
-        d = MoonAgeDays(t) - target;
-        if (d > SynodicMonth / 2.0)
-            d -= SynodicMonth;
-        t -= d;
-    } while (std::fabs(d) >= 1e-7);
-    return t;
+    double d = MoonAgeDays(date) - target;
+    if (d > SynodicMonth / 2.0)
+        d -= SynodicMonth;
+    return ExactPhaseTime(phase, date - d);
+}
+
+// Secant steps on the elongation, the first at its mean rate over a lunation. The elongation grows
+// at 10 to 16 degrees a day, never stopping, so the steps cannot leave the instance near the guess;
+// from the mean-lunation formula's instant, minutes off, two positions of each body are enough.
+TDateTime ExactPhaseTime(int phase, TDateTime near)
+{
+    constexpr double MeanRate = 360.0 / SynodicMonth;
+    TDateTime t0 = near;
+    double f0 = ElongationPastPhase(phase, t0);
+    TDateTime t1 = t0 - f0 / MeanRate;
+    for (int step = 0; step < MaxElongationSteps && std::fabs(t1 - t0) >= ElongationStepDays; ++step) {
+        const double f1 = ElongationPastPhase(phase, t1);
+        const TDateTime next = f1 == f0 ? t1 : t1 - f1 * (t1 - t0) / (f1 - f0);
+        t0 = t1;
+        f0 = f1;
+        t1 = next;
+    }
+    return t1;
 }
 
 TDateTime PhaseTimeNear(int phase, TDateTime date)
@@ -177,9 +209,9 @@ TDateTime PhaseTimeNear(int phase, TDateTime date)
     }
 }
 
-// Steps of 28 days, shorter than a lunation, so that no instance of the phase is passed over.
-// An instance at the date, to within SameInstantDays, is returned as the date itself.
-TDateTime FindNextPhase(int phase, TDateTime date)
+// Steps of 28 days, shorter than a lunation, so that no instance of the phase is passed over. An
+// instance at the date, to within SameInstantDays, is returned as the date itself.
+TDateTime FindNextMeanPhase(int phase, TDateTime date)
 {
     TDateTime t = date - SearchStepDays;
     TDateTime result = t;
@@ -192,7 +224,7 @@ TDateTime FindNextPhase(int phase, TDateTime date)
     return result < date ? date : result;
 }
 
-TDateTime FindPreviousPhase(int phase, TDateTime date)
+TDateTime FindPreviousMeanPhase(int phase, TDateTime date)
 {
     TDateTime t = date + SearchStepDays;
     TDateTime result = t;
@@ -203,6 +235,44 @@ TDateTime FindPreviousPhase(int phase, TDateTime date)
         t -= SearchStepDays;
     }
     return result > date ? date : result;
+}
+
+// The mean formula's instances from its error before the date on, each made exact, until one is at
+// or after the date.
+TDateTime FindNextPhase(int phase, TDateTime date)
+{
+    if (!IsMainPhase(phase))
+        return FindNextMeanPhase(phase, date);
+    for (TDateTime t = date - MeanPhaseErrorDays(date);;) {
+        const TDateTime mean = FindNextMeanPhase(phase, t);
+        const TDateTime exact = ExactPhaseTime(phase, mean);
+        if (exact >= date - SameInstantDays)
+            return exact < date ? date : exact;
+        t = mean + 1;
+    }
+}
+
+TDateTime FindPreviousPhase(int phase, TDateTime date)
+{
+    if (!IsMainPhase(phase))
+        return FindPreviousMeanPhase(phase, date);
+    for (TDateTime t = date + MeanPhaseErrorDays(date);;) {
+        const TDateTime mean = FindPreviousMeanPhase(phase, t);
+        const TDateTime exact = ExactPhaseTime(phase, mean);
+        if (exact <= date + SameInstantDays)
+            return exact > date ? date : exact;
+        t = mean - 1;
+    }
+}
+
+// Twice the largest drift measured over 1000..3000 (1.2 minutes near 2000, 4 by 1800 and 2200, two
+// hours by 3000), which grows as the square of the time from 2000; a day beyond.
+double MeanPhaseErrorDays(TDateTime date)
+{
+    const double centuries = (date - J2000Date) / 36525.0;
+    if (std::fabs(centuries) > 11)
+        return 1.0;
+    return (2.5 + 2.5 * centuries * centuries) / (24 * 60);
 }
 
 // Each phase covers the eighth of the lunation centred on its nominal age.

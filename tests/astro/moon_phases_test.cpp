@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,38 @@ TEST(MoonPhases, MeeusExample49a)
     const TDateTime date = At(1977, 2, 14);
     EXPECT_EQ(LunationElements(mpNew, date).K, -283.0);
     EXPECT_NEAR(MainPhaseTime(mpNew, date), JulianDayToDate(2443192.65118), 1.0 / 86400);
+}
+
+// The same new moon from the Moon's and the Sun's positions: Meeus gives 3h37m40s TD from the
+// full ELP-2000/82; the searches return this instant.
+TEST(MoonPhases, ExactInstantOfExample49a)
+{
+    const TDateTime exact = ExactPhaseTime(mpNew, JulianDayToDate(2443192.65118));
+    EXPECT_NEAR(exact, At(1977, 2, 18, 3, 37, 40), 15.0 / 86400);
+    EXPECT_NEAR(FindNextPhase(mpNew, At(1977, 2, 14)), exact, 1e-7);
+    EXPECT_NEAR(FindPreviousPhase(mpNew, At(1977, 2, 25)), exact, 1e-7);
+    // From a week away the same instance is found.
+    EXPECT_NEAR(ExactPhaseTime(mpNew, At(1977, 2, 12)), exact, 1e-7);
+    EXPECT_NEAR(ExactPhaseTime(mpNew, At(1977, 2, 24)), exact, 1e-7);
+}
+
+// The mean formula's drift from the exact instants stays within the bound the searches rely on,
+// from 1000 to 3000, and the exact instant is the one the searches return.
+TEST(MoonPhases, MeanFormulaWithinItsBoundOfTheExactInstant)
+{
+    double largest = 0;
+    for (TDateTime date = At(1000, 1, 1); date < At(3000, 1, 1); date += 97.3) {
+        for (const int phase : {mpNew, mpFirstQuarter, mpFull, mpLastQuarter}) {
+            const TDateTime mean = MainPhaseTime(phase, date);
+            const TDateTime exact = ExactPhaseTime(phase, mean);
+            ASSERT_LT(std::fabs(mean - exact), MeanPhaseErrorDays(mean)) << date << " " << phase;
+            largest = std::max(largest, std::fabs(mean - exact) / MeanPhaseErrorDays(mean));
+            EXPECT_NEAR(FindNextPhase(phase, exact - 0.5), exact, 1e-7);
+            EXPECT_NEAR(FindPreviousPhase(phase, exact + 0.5), exact, 1e-7);
+        }
+    }
+    // The bound is not so loose that it would make every search exact.
+    EXPECT_GT(largest, 0.2);
 }
 
 // US Naval Observatory, Phases of the Moon 2024 (UT, to the minute); the theory's time runs about

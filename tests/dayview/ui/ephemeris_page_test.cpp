@@ -92,8 +92,9 @@ TEST_F(EphemerisPageTest, MoonAndSunFieldsOfADay)
     ShowDay(2024, 2, 11);
     EXPECT_EQ(page.lune_phase->text(), QStringLiteral("2 %  Nouvelle lune"));
     // The phases of the U.S. Naval Observatory in universal time, 9 February 22:59, 16 February
-    // 15:01, 24 February 12:30 and 3 March 15:23, each shown one hour ahead, to the minute truncated.
-    EXPECT_EQ(page.edt_nouvelle_lune->text(), QStringLiteral("09 févr. 23:58"));
+    // 15:01, 24 February 12:30 and 3 March 15:23, each shown one hour ahead, to the minute truncated
+    // (the tables round to the nearest minute).
+    EXPECT_EQ(page.edt_nouvelle_lune->text(), QStringLiteral("09 févr. 23:59"));
     EXPECT_EQ(page.edt_premier_quartier->text(), QStringLiteral("16 févr. 16:00"));
     EXPECT_EQ(page.edt_pleine_lune->text(), QStringLiteral("24 févr. 13:30"));
     EXPECT_EQ(page.edt_dernier_quartier->text(), QStringLiteral("03 mars 16:23"));
@@ -210,7 +211,7 @@ TEST_F(EphemerisPageTest, PolarCityShowsTextsInsteadOfFailing)
 }
 
 // At 80 degrees north in June 2024 the Moon stays up or down for days: its fields say so, or that
-// it does not rise or set that day, and otherwise show the clock time.
+// it does not rise or set that day, and otherwise show the clock time, and a second one of the day.
 TEST_F(EphemerisPageTest, MoonWithoutRisingOrSettingIsNamed)
 {
     state.CityLatitude = 80;
@@ -225,7 +226,8 @@ TEST_F(EphemerisPageTest, MoonWithoutRisingOrSettingIsNamed)
             if (text.startsWith(QStringLiteral("Lune toujours")))
                 ++stays;
             if (!named.contains(text)) {
-                EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))))
+                EXPECT_TRUE(text.contains(QRegularExpression(
+                    QStringLiteral("^\\d\\d:\\d\\d:\\d\\d( · 2ᵉ (lever|coucher) \\d\\d:\\d\\d)?$"))))
                     << text.toStdString();
             }
         }
@@ -234,14 +236,23 @@ TEST_F(EphemerisPageTest, MoonWithoutRisingOrSettingIsNamed)
 }
 
 // Tromsø, 1 June 2024 on a clock of universal time: the Moon rises at 0:23 and again at 23:56; the
-// field shows the first, its hint the second.
-TEST_F(EphemerisPageTest, SecondMoonriseOfTheDayInTheHint)
+// field shows both, whole, its hint the second to the second.
+TEST_F(EphemerisPageTest, SecondMoonriseOfTheDayInTheField)
 {
     state.CityLatitude = 69 + 39 / 60.0;
     state.CityLongitude = -(18 + 57 / 60.0);
     state.OffsetHours = 0;
-    ShowDay(2024, 6, 1);
-    EXPECT_TRUE(page.lune_lever->text().startsWith(QStringLiteral("00:2"))) << page.lune_lever->text().toStdString();
+    for (const bool utc : {false, true}) {
+        state.CheckUTC = utc;
+        ShowDay(2024, 6, 1);
+        const QString text = page.lune_lever->text();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("^00:2\\d:\\d\\d · 2ᵉ lever 23:5\\d"))))
+            << text.toStdString();
+        EXPECT_EQ(text.endsWith(QStringLiteral(" UTC")), utc) << text.toStdString();
+        const QLineEdit& field = *page.lune_lever;
+        EXPECT_LE(field.fontMetrics().horizontalAdvance(text), field.contentsRect().width() - 4)
+            << text.toStdString();
+    }
     EXPECT_TRUE(page.lune_lever->toolTip().startsWith(QStringLiteral("Lever de lune\nDeuxième lever à 23:5")))
         << page.lune_lever->toolTip().toStdString();
     EXPECT_EQ(page.lune_coucher->toolTip(), QStringLiteral("Coucher de lune"));
