@@ -29,6 +29,7 @@ TBodyDay ComputeBodyDay(TBody body, TDateTime day, double latitude, double longi
     for (const THorizonCrossing& crossing : passages.Crossings) {
         const bool rising = crossing.Event == TRiseSetEvent::Rise;
         Record(rising ? result.Rise : result.Set, crossing.Instant + offsetDays);
+        result.Crossings.push_back({crossing.Instant + offsetDays, crossing.Event});
         if (up)
             result.TimeUp += crossing.Instant - since;
         up = rising;
@@ -43,6 +44,11 @@ TBodyDay ComputeBodyDay(TBody body, TDateTime day, double latitude, double longi
 
 QString RiseSetText(const TRiseSet& event, TBody body, TRiseSetEvent kind, bool utc)
 {
+    if (event.Instant && event.Again) {
+        const QString what = kind == TRiseSetEvent::Rise ? QStringLiteral("lever") : QStringLiteral("coucher");
+        const QString again = FormatClockTime(*event.Again, utc).remove(5, 3); // hh:mm, the field is narrow
+        return QStringLiteral("%1 · 2ᵉ %2 %3").arg(FormatClockTime(*event.Instant, false), what, again);
+    }
     if (event.Instant)
         return FormatClockTime(*event.Instant, utc);
     const bool sun = body == TBody::Sun;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace velmo {
 
@@ -26,6 +27,7 @@ struct TRiseSet {
 struct TBodyDay {
     TRiseSet Rise;
     TRiseSet Set;
+    std::vector<THorizonCrossing> Crossings; // every rising and setting of the day, in time order
     double TimeUp = 0; // days spent above the standard altitude within the day
 };
 
@@ -34,8 +36,9 @@ struct TBodyDay {
 // north positive, longitude WEST positive, degrees.
 TBodyDay ComputeBodyDay(TBody body, TDateTime day, double latitude, double longitudeWest, double offsetDays);
 
-// The field of a rising or setting: the clock time, "Soleil toujours levé", "Soleil toujours
-// couché", "Lune toujours levée", "Lune toujours couchée", or "Pas de lever" / "Pas de coucher".
+// The field of a rising or setting: the clock time ("hh:mm:ss · 2ᵉ lever hh:mm" when the body does it
+// twice that day), "Soleil toujours levé", "Soleil toujours couché", "Lune toujours levée", "Lune
+// toujours couchée", or "Pas de lever" / "Pas de coucher".
 QString RiseSetText(const TRiseSet& event, TBody body, TRiseSetEvent kind, bool utc);
 // "Deuxième lever à hh:mm:ss" (or "coucher") when the body does it twice that day, else empty.
 QString SecondRiseSetText(const TRiseSet& event, TRiseSetEvent kind, bool utc);

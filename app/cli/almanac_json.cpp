@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/cli/almanac_format.h"
 #include "dayview/ephemeris_texts.h"
@@ -70,6 +71,21 @@ void RiseSet(JsonObject& object, const char* name, const TRiseSet& result)
         object.Null(name);
 }
 
+// "events": the day's risings and settings in time order, each {"kind": "rise" or "set", "instant"}.
+void Crossings(JsonObject& object, const std::vector<THorizonCrossing>& crossings)
+{
+    std::string& text = object.Key("events");
+    text += '[';
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        JsonObject event(text);
+        event.String("kind", crossings[i].Event == TRiseSetEvent::Rise ? "rise" : "set");
+        event.String("instant", FormatIsoInstant(crossings[i].Instant));
+    }
+    text += ']';
+}
+
 void Eclipse(JsonObject& parent, const char* name, const TEclipseFound& eclipse)
 {
     JsonObject object(parent.Key(name));
@@ -123,12 +139,14 @@ void WriteDayAlmanacJson(const TDayAlmanac& a, std::ostream& out)
             JsonObject sun(day.Key("sun"));
             RiseSet(sun, "rise", a.Sun.Rise);
             RiseSet(sun, "set", a.Sun.Set);
+            Crossings(sun, a.Sun.Crossings);
             sun.Integer("distance_km", static_cast<long long>(a.SunDistanceKm));
         }
         {
             JsonObject moon(day.Key("moon"));
             RiseSet(moon, "rise", a.Moon.Sky.Rise);
             RiseSet(moon, "set", a.Moon.Sky.Set);
+            Crossings(moon, a.Moon.Sky.Crossings);
             moon.Integer("illumination_percent", a.IlluminationPercent);
             moon.Integer("phase", a.Moon.Phase);
             moon.String("phase_name", MoonPhaseName(a.Moon.Phase).toStdString());

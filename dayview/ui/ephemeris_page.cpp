@@ -22,6 +22,8 @@ namespace {
 
 constexpr int DesignWidth = 489;
 constexpr int DesignHeight = 450;
+// Wide enough for a first and a second rising or setting of one day, "00:23:41 · 2ᵉ coucher 23:56 UTC".
+constexpr int RiseSetFieldWidth = 185;
 const QColor MoonFieldColour(226, 228, 234); // light grey, set off from the window
 const QColor SunFieldColour(255, 255, 204);
 // Hints of the rising and setting fields; a second event of the day is added below them.
@@ -57,9 +59,9 @@ TEphemerisPage::TEphemerisPage(AppState& state, DayView& dayView, QWidget* paren
     MoonAge = AddLabel(QString(), 17, 142, 240);
 
     IMoon01 = AddPicture(17, 180, 16, MoonriseHint);
-    lune_lever = AddField(35, 179, 135, MoonriseHint, MoonFieldColour);
+    lune_lever = AddField(35, 179, RiseSetFieldWidth, MoonriseHint, MoonFieldColour);
     IMoon02 = AddPicture(18, 200, 16, MoonsetHint);
-    lune_coucher = AddField(35, 199, 135, MoonsetHint, MoonFieldColour);
+    lune_coucher = AddField(35, 199, RiseSetFieldWidth, MoonsetHint, MoonFieldColour);
 
     Label13 = AddLabel(QStringLiteral("Phases courantes:"), 20, 251, 150);
     INewMoon = AddPicture(21, 266, 16, QStringLiteral("Nouvelle lune"));
@@ -87,24 +89,27 @@ TEphemerisPage::TEphemerisPage(AppState& state, DayView& dayView, QWidget* paren
     for (QLabel* value : {LabelHeureCourante, heureSolaire, UTCTime, BMTTime})
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label2 = AddLabel(QStringLiteral("Distance Terre-Soleil:"), 326, 169, 150, true);
-    distance = AddField(326, 183, 140, QString(), SunFieldColour, true);
-    IDawn = AddPicture(325, 203, 16, QStringLiteral("Lever du soleil"), true);
-    soleil_lever = AddField(342, 203, 135, SunriseHint, SunFieldColour, true);
-    IDusk = AddPicture(325, 224, 16, QStringLiteral("Coucher du soleil"), true);
-    soleil_coucher = AddField(342, 223, 135, SunsetHint, SunFieldColour, true);
+    // The sun's column reaches further left than its first design by the width a second rising or
+    // setting needs, so that its pictures and fields stay aligned.
+    constexpr int W = RiseSetFieldWidth - 135;
+    Label2 = AddLabel(QStringLiteral("Distance Terre-Soleil:"), 326 - W, 169, 150, true);
+    distance = AddField(326 - W, 183, 140 + W, QString(), SunFieldColour, true);
+    IDawn = AddPicture(325 - W, 203, 16, QStringLiteral("Lever du soleil"), true);
+    soleil_lever = AddField(342 - W, 203, RiseSetFieldWidth, SunriseHint, SunFieldColour, true);
+    IDusk = AddPicture(325 - W, 224, 16, QStringLiteral("Coucher du soleil"), true);
+    soleil_coucher = AddField(342 - W, 223, RiseSetFieldWidth, SunsetHint, SunFieldColour, true);
     dj = AddLabel(QString(), 300, 259, 185, true);
     dj->setFixedHeight(32);
     dj->setAlignment(Qt::AlignCenter);
 
-    Label1 = AddLabel(QStringLiteral("Décalages:"), 325, 300, 150, true);
-    TimeShift = AddField(325, 315, 152, QString(), SunFieldColour, true);
-    TimeShift2 = AddField(325, 332, 152, QString(), SunFieldColour, true);
+    Label1 = AddLabel(QStringLiteral("Décalages:"), 325 - W, 300, 150, true);
+    TimeShift = AddField(325 - W, 315, 152 + W, QString(), SunFieldColour, true);
+    TimeShift2 = AddField(325 - W, 332, 152 + W, QString(), SunFieldColour, true);
 
     const QString solarEclipse = QStringLiteral("Prochaine éclipse de soleil");
-    Label7 = AddLabel(QStringLiteral("Prochaine éclipse:"), 325, 389, 150, true);
-    val_suneclipse = AddField(325, 403, 152, solarEclipse, SunFieldColour, true);
-    val_suneclipse2 = AddField(325, 420, 152, solarEclipse, SunFieldColour, true);
+    Label7 = AddLabel(QStringLiteral("Prochaine éclipse:"), 325 - W, 389, 150, true);
+    val_suneclipse = AddField(325 - W, 403, 152 + W, solarEclipse, SunFieldColour, true);
+    val_suneclipse2 = AddField(325 - W, 420, 152 + W, solarEclipse, SunFieldColour, true);
 }
 
 QLabel* TEphemerisPage::AddLabel(const QString& text, int x, int y, int width, bool rightAnchored)

@@ -123,6 +123,11 @@ TEST(BodyDay, Texts)
         const TRiseSet event{c.Instant, std::nullopt, c.State};
         EXPECT_EQ(RiseSetText(event, c.Body, c.Kind, c.Utc), QString::fromUtf8(c.Text));
     }
+
+    // A second one the same day follows the first, to the minute.
+    const TRiseSet twice{instant, instant + 18 / 24.0, TSkyState::RisesAndSets};
+    EXPECT_EQ(RiseSetText(twice, TBody::Moon, Rise, false), QStringLiteral("05:47:12 · 2ᵉ lever 23:47"));
+    EXPECT_EQ(RiseSetText(twice, TBody::Moon, Set, true), QStringLiteral("05:47:12 · 2ᵉ coucher 23:47 UTC"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -213,6 +214,20 @@ TEST(AlmanacCommand, HighLatitudeRisingsAndSettings)
     const CommandResult tromso = RunAlmanac({"--date", "2024-06-01", "--lat", "69.65", "--lon", "18.95"});
     EXPECT_NE(tromso.Out.find("Lever de lune : 00:2"), std::string::npos) << tromso.Out;
     EXPECT_NE(tromso.Out.find(" UTC, puis 23:5"), std::string::npos) << tromso.Out;
+
+    // The JSON keeps the first rising and setting and lists every crossing of the day in time order.
+    const QJsonObject twice =
+        ParseObject(RunAlmanac({"--date", "2024-06-01", "--lat", "69.65", "--lon", "18.95", "--json"}).Out);
+    const QJsonArray events = At(twice, "moon.events").toArray();
+    ASSERT_EQ(events.size(), 3);
+    const char* kinds[] = {"rise", "set", "rise"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(events[i].toObject()["kind"].toString(), kinds[i]) << i;
+    EXPECT_EQ(events[0].toObject()["instant"], At(twice, "moon.rise"));
+    EXPECT_EQ(events[1].toObject()["instant"], At(twice, "moon.set"));
+    EXPECT_LT(events[1].toObject()["instant"].toString(), events[2].toObject()["instant"].toString());
+    EXPECT_TRUE(events[2].toObject()["instant"].toString().startsWith("2024-06-01T23:5"));
+    EXPECT_EQ(At(twice, "sun.events").toArray().size(), 0); // the midnight sun
 }
 
 TEST(AlmanacCommand, BadInputIsRefusedWithStatusTwo)
