@@ -11,9 +11,13 @@
 namespace velmo {
 namespace {
 
-constexpr double SunStandardAltitude = -0.8333;
-constexpr double LunarRefractionDeg = 0.56666666666666666667; // 34'
+constexpr double RefractionDeg = 34.0 / 60.0;
 constexpr double SiderealDegreesPerDay = 360.985647;
+constexpr double EarthEquatorialRadiusKm = 6378.14;
+constexpr double EarthPolarRatio = 0.99664719; // b/a of the Earth's ellipsoid
+// Radii of the bodies: the Sun's gives its semidiameter of 959.63" at one astronomical unit.
+constexpr double SunRadiusKm = 696000.0;
+constexpr double MoonRadiusKm = 1737.4;
 // Quadratic interpolation between positions a day apart is exact to an arcsecond for the Sun;
 // the Moon moves fast and unevenly and needs them six hours apart for the same.
 constexpr double SunNodeStep = 1.0;
@@ -24,25 +28,23 @@ TSkyPosition PositionAt(TBody body, TDateTime dynamical)
     return body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
 }
 
-// Altitude of the body's centre at its rising and setting: -0°50' (refraction and semi-diameter)
-// for the Sun; 0.7275 parallax - 34' for the Moon, whose parallax is allowed for here.
-double StandardAltitude(TBody body, const TSkyPosition& position)
-{
-    if (body == TBody::Sun)
-        return SunStandardAltitude;
-    return 0.7275 * MoonHorizontalParallax(position.Distance) - LunarRefractionDeg;
-}
-
 } // namespace
 
 TBodyTrack::TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude, double longitude)
     : first_(from),
       step_(body == TBody::Sun ? SunNodeStep : MoonNodeStep),
+      bodyRadius_((body == TBody::Sun ? SunRadiusKm : MoonRadiusKm) / EarthEquatorialRadiusKm),
       siderealAtFirst_(SiderealTimeDeg(from)),
       sinLatitude_(SinDeg(latitude)),
       cosLatitude_(CosDeg(latitude)),
       longitude_(longitude)
 {
+    // Meeus, ch. 11: the observer's geocentric coordinates at sea level, tan u = (b/a) tan latitude,
+    // also at the poles.
+    const double u = ArcTan2Deg(EarthPolarRatio * SinDeg(latitude), CosDeg(latitude));
+    rhoSinPhi_ = EarthPolarRatio * SinDeg(u);
+    rhoCosPhi_ = CosDeg(u);
+
     const int nodes = std::max(3, static_cast<int>(std::ceil((to - from) / step_)) + 1);
     for (int i = 0; i < nodes; ++i) {
         const TDateTime dynamical = DynamicalTime(first_ + i * step_);
@@ -54,7 +56,7 @@ TBodyTrack::TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude
         }
         rightAscension_.push_back(alpha);
         declination_.push_back(p.Declination);
-        standardAltitude_.push_back(StandardAltitude(body, p));
+        distance_.push_back(p.Distance / EarthEquatorialRadiusKm);
     }
 }
 
@@ -70,13 +72,23 @@ double TBodyTrack::Interpolate(const std::vector<double>& values, TDateTime inst
     return values[middle] + n / 2.0 * (a + b + n * (b - a));
 }
 
+// The body as a vector from the observer, in the frame of the local meridian (x towards it in the
+// equator's plane, z to the pole), its altitude above the observer's horizon and its semidiameter
+// from there; its centre stands at -34' less that semidiameter when its upper limb rises or sets.
 double TBodyTrack::AltitudeAboveStandard(TDateTime instant) const
 {
     const double alpha = Interpolate(rightAscension_, instant);
     const double delta = Interpolate(declination_, instant);
+    const double distance = Interpolate(distance_, instant);
     const double hourAngle = siderealAtFirst_ + SiderealDegreesPerDay * (instant - first_) - longitude_ - alpha;
-    const double sinAltitude = sinLatitude_ * SinDeg(delta) + cosLatitude_ * CosDeg(delta) * CosDeg(hourAngle);
-    return ArcSinDeg(std::clamp(sinAltitude, -1.0, 1.0)) - Interpolate(standardAltitude_, instant);
+    const double cosDelta = CosDeg(delta);
+    const double x = distance * cosDelta * CosDeg(hourAngle) - rhoCosPhi_;
+    const double y = distance * cosDelta * SinDeg(hourAngle);
+    const double z = distance * SinDeg(delta) - rhoSinPhi_;
+    const double range = std::sqrt(x * x + y * y + z * z);
+    const double sinAltitude = (x * cosLatitude_ + z * sinLatitude_) / range;
+    const double semidiameter = ArcSinDeg(std::min(1.0, bodyRadius_ / range));
+    return ArcSinDeg(std::clamp(sinAltitude, -1.0, 1.0)) + RefractionDeg + semidiameter;
 }
 
 } // namespace velmo

@@ -1,7 +1,8 @@
 #pragma once
-// The sky of one body over a span of a day or two, for rising and setting: its apparent place
-// and standard altitude computed at a few evenly spaced instants and interpolated in between,
-// and the local sidereal time run on from its value at the start.
+// The sky of one body over a span of a day or two, for rising and setting: its apparent place and
+// distance computed at a few evenly spaced instants and interpolated in between, the local sidereal
+// time run on from its value at the start, and the altitude seen from the observer on the Earth's
+// ellipsoid.
 #include "astro/rise_set.h"
 
 #include <vector>
@@ -15,7 +16,8 @@ public:
     TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude, double longitude);
 
     // Altitude of the body's centre above its standard altitude, degrees, at a universal instant
-    // (UT) within the span.
+    // (UT) within the span: the altitude seen from the observer at sea level, less that of the centre
+    // when the upper limb touches the horizon through 34' of refraction.
     double AltitudeAboveStandard(TDateTime instant) const;
 
 private:
@@ -23,11 +25,13 @@ private:
 
     TDateTime first_ = 0;
     double step_ = 0;
+    double bodyRadius_ = 0;      // Earth radii
     double siderealAtFirst_ = 0; // Greenwich apparent sidereal time, degrees
     double sinLatitude_ = 0, cosLatitude_ = 0, longitude_ = 0;
-    std::vector<double> rightAscension_; // continuous across 0/360
+    double rhoSinPhi_ = 0, rhoCosPhi_ = 0; // the observer from the Earth's centre, Earth radii
+    std::vector<double> rightAscension_;   // continuous across 0/360
     std::vector<double> declination_;
-    std::vector<double> standardAltitude_;
+    std::vector<double> distance_; // Earth radii
 };
 
 } // namespace velmo

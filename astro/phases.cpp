@@ -20,7 +20,7 @@ namespace {
 constexpr double LunationsPerCentury = 1236.85;
 constexpr double SearchStepDays = 28.0;
 // The same instance of a phase comes out a few 1e-8 day apart when computed from different dates
-// (the eccentricity factor follows the date, the iteration stops at 1e-7 day of age); an instance
+// (the secant steps start from another guess and stop within ElongationStepDays); an instance
 // closer than this to the date of a search is the one at that date.
 constexpr double SameInstantDays = 1e-5;
 // Secant steps on the elongation stop when a step is shorter than this (10 ms), or after so many.

@@ -21,18 +21,30 @@ constexpr double Minute = 1.0 / 1440.0;
 constexpr double ParisLatitude = 48.85, ParisLongitude = -2.35;
 
 // Altitude of the body's centre above its standard altitude, from its position at that very
-// instant (the theories take dynamical time, sidereal time takes universal time).
+// instant (the theories take dynamical time, sidereal time takes universal time): the body seen
+// from the observer on the ellipsoid at sea level, its upper limb on the horizon through 34' of
+// refraction.
 double AboveStandard(TBody body, TDateTime t, double latitude, double longitude)
 {
     const TDateTime dynamical = DynamicalTime(t);
     const TSkyPosition p = body == TBody::Sun ? SunPosition(dynamical) : MoonPosition(dynamical);
     const double hourAngle = SiderealTimeDeg(t) - longitude - p.RightAscension;
-    const double altitude = ArcSinDeg(SinDeg(latitude) * SinDeg(p.Declination)
-                                      + CosDeg(latitude) * CosDeg(p.Declination) * CosDeg(hourAngle));
-    // Upper limb on the horizon with 34' of refraction; for the Moon seen from its parallax.
-    const double standard =
-        body == TBody::Sun ? -0.8333 : 0.7275 * MoonHorizontalParallax(MoonDistanceKm(dynamical)) - 34.0 / 60;
-    return altitude - standard;
+    // Earth's centre to the body and to the observer, km, in the frame of the local meridian.
+    const double body_[3] = {p.Distance * CosDeg(p.Declination) * CosDeg(hourAngle),
+                             p.Distance * CosDeg(p.Declination) * SinDeg(hourAngle),
+                             p.Distance * SinDeg(p.Declination)};
+    const double a = 6378.14, b = a * 0.99664719;
+    const double reduced = std::atan2(b * SinDeg(latitude), a * CosDeg(latitude));
+    const double observer[3] = {a * std::cos(reduced), 0, b * std::sin(reduced)};
+    double v[3], range2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        v[i] = body_[i] - observer[i];
+        range2 += v[i] * v[i];
+    }
+    const double range = std::sqrt(range2);
+    const double altitude = ArcSinDeg((v[0] * CosDeg(latitude) + v[2] * SinDeg(latitude)) / range);
+    const double radius = body == TBody::Sun ? 696000.0 : 1737.4;
+    return altitude + 34.0 / 60 + ArcSinDeg(radius / range);
 }
 
 std::string NoRiseSetErrorOf(TBody body, TRiseSetEvent event, TDateTime date, double latitude)

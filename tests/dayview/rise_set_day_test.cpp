@@ -26,8 +26,8 @@ TEST(BodyDay, TimeUpWithinTheDay)
     };
     const Case cases[] = {
         {"Paris in December", 48 + 51 / 60.0, -(2 + 21 / 60.0), Day(2026, 12, 15), 1, 8 + 16 / 60.0 + 48 / 3600.0},
-        // Up at 0 h, down from 0:04 to 2:55, up again until the next day.
-        {"Reykjavik in June", 64 + 8 / 60.0, 21 + 54 / 60.0, Day(2026, 6, 21), 0, 21 + 9 / 60.0},
+        // Up at 0 h, down from 0:03:09 to 2:55:30, up again until the next day.
+        {"Reykjavik in June", 64 + 8 / 60.0, 21 + 54 / 60.0, Day(2026, 6, 21), 0, 21 + 7.65 / 60.0},
         // The universal day after a sunrise at 23:32: up from 0 h to the sunset at 21:56, no sunrise.
         {"Longyearbyen in August", Longyearbyen[0], Longyearbyen[1], Day(2026, 8, 25), 0, 21 + 56 / 60.0},
         {"Tromsø at midsummer", Tromso[0], Tromso[1], Day(2024, 6, 21), 2, 24},
