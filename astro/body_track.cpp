@@ -13,8 +13,6 @@ namespace {
 
 constexpr double RefractionDeg = 34.0 / 60.0;
 constexpr double SiderealDegreesPerDay = 360.985647;
-constexpr double EarthEquatorialRadiusKm = 6378.14;
-constexpr double EarthPolarRatio = 0.99664719; // b/a of the Earth's ellipsoid
 // Radii of the bodies: the Sun's gives its semidiameter of 959.63" at one astronomical unit.
 constexpr double SunRadiusKm = 696000.0;
 constexpr double MoonRadiusKm = 1737.4;
@@ -39,11 +37,9 @@ TBodyTrack::TBodyTrack(TBody body, TDateTime from, TDateTime to, double latitude
       cosLatitude_(CosDeg(latitude)),
       longitude_(longitude)
 {
-    // Meeus, ch. 11: the observer's geocentric coordinates at sea level, tan u = (b/a) tan latitude,
-    // also at the poles.
-    const double u = ArcTan2Deg(EarthPolarRatio * SinDeg(latitude), CosDeg(latitude));
-    rhoSinPhi_ = EarthPolarRatio * SinDeg(u);
-    rhoCosPhi_ = CosDeg(u);
+    const TObserverPlace observer = ObserverPlace(latitude, 0.0);
+    rhoSinPhi_ = observer.RhoSinPhi;
+    rhoCosPhi_ = observer.RhoCosPhi;
 
     const int nodes = std::max(3, static_cast<int>(std::ceil((to - from) / step_)) + 1);
     for (int i = 0; i < nodes; ++i) {

@@ -28,7 +28,7 @@ private:
     double bodyRadius_ = 0;      // Earth radii
     double siderealAtFirst_ = 0; // Greenwich apparent sidereal time, degrees
     double sinLatitude_ = 0, cosLatitude_ = 0, longitude_ = 0;
-    double rhoSinPhi_ = 0, rhoCosPhi_ = 0; // the observer from the Earth's centre, Earth radii
+    double rhoSinPhi_ = 0, rhoCosPhi_ = 0; // the observer at sea level, ObserverPlace
     std::vector<double> rightAscension_;   // continuous across 0/360
     std::vector<double> declination_;
     std::vector<double> distance_; // Earth radii

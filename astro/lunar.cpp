@@ -13,9 +13,7 @@ namespace velmo {
 namespace {
 
 constexpr double MeanLunarDistanceKm = 385000.56;
-constexpr double EarthFlattening = 0.99330562133489608279; // (b/a)^2 of the Earth's ellipsoid
-constexpr double EarthPolarRatio = 0.99664719;             // b/a
-constexpr double EarthEquatorialRadiusM = 6378140.0;
+constexpr double EarthPolarRatio = 0.99664719; // b/a of the Earth's ellipsoid
 constexpr double SolarParallaxDeg = 8.794 / 3600.0;
 
 // Multiplier of a periodic term for the decreasing eccentricity of the Earth's orbit.
@@ -92,15 +90,22 @@ double MoonHorizontalParallax(double distanceKm)
     return ArcSinDeg(SinDeg(SolarParallaxDeg) / (distanceKm / AstronomicalUnitKm));
 }
 
-// Meeus, ch. 11 (the observer's geocentric coordinates rho sin phi', rho cos phi') and ch. 40
-// (the parallax in right ascension and declination).
+// Meeus, ch. 11: tan u = (b/a) tan latitude, written with the arc tangent of two values so that it
+// holds at the poles.
+TObserverPlace ObserverPlace(double latitude, double height)
+{
+    const double u = ArcTan2Deg(EarthPolarRatio * SinDeg(latitude), CosDeg(latitude));
+    const double heightRatio = height / (EarthEquatorialRadiusKm * 1000.0);
+    return {EarthPolarRatio * SinDeg(u) + heightRatio * SinDeg(latitude), CosDeg(u) + heightRatio * CosDeg(latitude)};
+}
+
+// Meeus, ch. 40: the parallax in right ascension and declination.
 void TopocentricCorrection(TSkyPosition& position, TDateTime date, double latitude, double longitude,
                            double height)
 {
-    const double u = ArcTanDeg(EarthFlattening * TanDeg(latitude));
-    const double heightRatio = height / EarthEquatorialRadiusM;
-    const double rhoSinPhi = EarthPolarRatio * SinDeg(u) + heightRatio * SinDeg(latitude);
-    const double rhoCosPhi = CosDeg(u) + heightRatio * CosDeg(latitude);
+    const TObserverPlace observer = ObserverPlace(latitude, height);
+    const double rhoSinPhi = observer.RhoSinPhi;
+    const double rhoCosPhi = observer.RhoCosPhi;
 
     position.Parallax = MoonHorizontalParallax(MoonDistanceKm(date));
     const double sinParallax = SinDeg(position.Parallax);

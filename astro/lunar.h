@@ -7,6 +7,14 @@ namespace velmo {
 
 // Mean length of a lunation, days.
 inline constexpr double SynodicMonth = 29.530589;
+// The Earth's equatorial radius, km.
+inline constexpr double EarthEquatorialRadiusKm = 6378.14;
+
+// Where an observer is from the Earth's centre, in equatorial radii: rho sin phi' along the axis and
+// rho cos phi' from it (phi' the geocentric latitude).
+struct TObserverPlace {
+    double RhoSinPhi = 0, RhoCosPhi = 0;
+};
 
 // Apparent geocentric place of the Moon at date (TT): ecliptic and equatorial of date, degrees,
 // distance in km. No range enforced; Meeus gives the truncated series as good to about 10" in
@@ -16,6 +24,8 @@ TSkyPosition MoonPosition(TDateTime date);
 double MoonDistanceKm(TDateTime date);
 // Equatorial horizontal parallax, in degrees, of the Moon at that distance (km).
 double MoonHorizontalParallax(double distanceKm);
+// The observer at latitude (degrees, north positive) and height (metres) on the Earth's ellipsoid.
+TObserverPlace ObserverPlace(double latitude, double height);
 // The Moon's place seen from the observer instead of the Earth's centre, at date (TT, at which the
 // sidereal time is also taken); latitude north positive, longitude WEST positive, degrees, height in
 // metres. Sets position.parallax.

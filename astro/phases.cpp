@@ -9,6 +9,7 @@
 #include "astro/seasons.h"
 #include "astro/sun.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -20,11 +21,14 @@ namespace {
 constexpr double LunationsPerCentury = 1236.85;
 constexpr double SearchStepDays = 28.0;
 // The same instance of a phase comes out a few 1e-8 day apart when computed from different dates
-// (the secant steps start from another guess and stop within ElongationStepDays); an instance
-// closer than this to the date of a search is the one at that date.
+// (the eccentricity factor of the mean formula follows the date, the secant steps start from another
+// guess); an instance closer than this to the date of a search is the one at that date.
 constexpr double SameInstantDays = 1e-5;
-// Secant steps on the elongation stop when a step is shorter than this (10 ms), or after so many.
+// Secant steps on the elongation stop when their error is under this (10 ms), or after so many. The
+// elongation's second derivative over twice its first, per day, stays under SecantCurvature (the
+// Moon's largest inequality gives 0.45 degree a day a day, against a rate of 10 at least).
 constexpr double ElongationStepDays = 0.01 / 86400.0;
+constexpr double SecantCurvature = 0.05;
 constexpr int MaxElongationSteps = 30;
 constexpr double DegreesPerPhase = 45.0;
 
@@ -134,7 +138,7 @@ TLunationElements LunationElements(int phase, TDateTime date)
 // the fourteen planetary corrections.
 TDateTime MainPhaseTime(int phase, TDateTime date)
 {
-    if (phase != mpNew && phase != mpFirstQuarter && phase != mpFull && phase != mpLastQuarter)
+    if (!IsMainPhase(phase))
         throw E_OutOfAlgorithmRange(TErrorCode::InvalidMoonPhase, {std::to_string(phase)}, "Invalid TMoonPhase");
 
     const TLunationElements e = LunationElements(phase, date);
@@ -173,17 +177,23 @@ TDateTime IntermediatePhaseTime(int phase, TDateTime date)
 }
 
 // Secant steps on the elongation, the first at its mean rate over a lunation. The elongation grows
-// at 10 to 16 degrees a day, never stopping, so the steps cannot leave the instance near the guess;
-// from the mean-lunation formula's instant, minutes off, two positions of each body are enough.
+// at 10 to 16 degrees a day, never stopping, so the steps cannot leave the instance near the guess.
+// A secant step leaves an error of about SecantCurvature x the two last steps, so the steps stop as
+// soon as that is under ElongationStepDays: from the mean-lunation formula's instant, a minute or so
+// off, two positions of each body are enough.
 TDateTime ExactPhaseTime(int phase, TDateTime near)
 {
     constexpr double MeanRate = 360.0 / SynodicMonth;
     TDateTime t0 = near;
     double f0 = ElongationPastPhase(phase, t0);
     TDateTime t1 = t0 - f0 / MeanRate;
-    for (int step = 0; step < MaxElongationSteps && std::fabs(t1 - t0) >= ElongationStepDays; ++step) {
+    for (int step = 0; step < MaxElongationSteps && t1 != t0; ++step) {
         const double f1 = ElongationPastPhase(phase, t1);
-        const TDateTime next = f1 == f0 ? t1 : t1 - f1 * (t1 - t0) / (f1 - f0);
+        if (f1 == f0)
+            return t1;
+        const TDateTime next = t1 - f1 * (t1 - t0) / (f1 - f0);
+        if (SecantCurvature * std::fabs(next - t1) * std::fabs(t1 - t0) < ElongationStepDays)
+            return next;
         t0 = t1;
         f0 = f1;
         t1 = next;
@@ -210,9 +220,12 @@ TDateTime PhaseTimeNear(int phase, TDateTime date)
 }
 
 // Steps of 28 days, shorter than a lunation, so that no instance of the phase is passed over. An
-// instance at the date, to within SameInstantDays, is returned as the date itself.
+// instance at the date, to within SameInstantDays, is returned as the date itself; a date that is
+// no number has none.
 TDateTime FindNextMeanPhase(int phase, TDateTime date)
 {
+    if (!std::isfinite(date))
+        throw E_OutOfAlgorithmRange(TErrorCode::NoPhaseInstant, {}, "No TDateTime possible");
     TDateTime t = date - SearchStepDays;
     TDateTime result = t;
     while (result < date - SameInstantDays) {
@@ -226,6 +239,8 @@ TDateTime FindNextMeanPhase(int phase, TDateTime date)
 
 TDateTime FindPreviousMeanPhase(int phase, TDateTime date)
 {
+    if (!std::isfinite(date))
+        throw E_OutOfAlgorithmRange(TErrorCode::NoPhaseInstant, {}, "No TDateTime possible");
     TDateTime t = date + SearchStepDays;
     TDateTime result = t;
     while (result > date + SameInstantDays) {
@@ -265,14 +280,13 @@ TDateTime FindPreviousPhase(int phase, TDateTime date)
     }
 }
 
-// Twice the largest drift measured over 1000..3000 (1.2 minutes near 2000, 4 by 1800 and 2200, two
-// hours by 3000), which grows as the square of the time from 2000; a day beyond.
+// The largest drift measured, for any principal phase, grows as the square of the time from 2000
+// (1.5 minutes near it, 6 by 1800 and 2100, 3.6 hours by 3100) until it stays under 1.3 days
+// (5500..9999): this bound is 1.6 to 2 times it.
 double MeanPhaseErrorDays(TDateTime date)
 {
     const double centuries = (date - J2000Date) / 36525.0;
-    if (std::fabs(centuries) > 11)
-        return 1.0;
-    return (2.5 + 2.5 * centuries * centuries) / (24 * 60);
+    return std::min((3.0 + 3.0 * centuries * centuries) / (24 * 60), 2.5);
 }
 
 // Each phase covers the eighth of the lunation centred on its nominal age.

@@ -46,8 +46,8 @@ TDateTime IntermediatePhaseTime(int phase, TDateTime date);
 TDateTime ExactPhaseTime(int phase, TDateTime near);
 // MainPhaseTime or IntermediatePhaseTime by the phase; 0.0 for a phase outside 0..7.
 TDateTime PhaseTimeNear(int phase, TDateTime date);
-// How far MainPhaseTime may be from ExactPhaseTime near date (TT), days: a bound, twice the drift
-// measured over 1000..3000 as it grows from 2000, and a whole day outside.
+// How far MainPhaseTime may be from ExactPhaseTime near date (TT), days: a bound, 1.6 to 2 times the
+// drift measured over years 1..9999.
 double MeanPhaseErrorDays(TDateTime date);
 // The last instance of PhaseTimeNear at or before date (TT): for a principal phase the mean-lunation
 // formula's, within MeanPhaseErrorDays of the exact one; E_OutOfAlgorithmRange for a phase outside 0..7.

@@ -3,8 +3,8 @@
 // horizon through 34' of refraction, seen from the observer at sea level on the Earth's ellipsoid,
 // each body at its own distance (its parallax and semidiameter of the moment). Latitude north
 // positive, longitude WEST positive, in degrees; instants in universal time (UT), the positions
-// taken at their dynamical time. Within 0.6 minute of the US Naval Observatory's tables at every
-// latitude, the poles included (0.81 at 90 degrees). No range is enforced: the places are those of
+// taken at their dynamical time. Within 0.56 minute of the US Naval Observatory's tables at every
+// latitude up to 89 degrees, and 0.81 at the poles. No range is enforced: the places are those of
 // the solar and lunar theories.
 #include "astro/calendar.h"
 

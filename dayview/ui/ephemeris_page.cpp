@@ -221,7 +221,8 @@ void TEphemerisPage::ShowEclipse(const TEclipseFound& eclipse, QLineEdit* dateFi
     kindField->setText(EclipseKindName(eclipse.Kind));
 }
 
-// A second rising or setting the same day is told in the field's hint.
+// A second rising or setting the same day follows the first in the field, and is told to the second
+// in its hint.
 void TEphemerisPage::ShowRiseSet(QLineEdit* field, const QString& hint, const TRiseSet& event, TBody body,
                                 TRiseSetEvent kind)
 {

@@ -50,23 +50,29 @@ TEST(MoonPhases, ExactInstantOfExample49a)
     EXPECT_NEAR(ExactPhaseTime(mpNew, At(1977, 2, 24)), exact, 1e-7);
 }
 
-// The mean formula's drift from the exact instants stays within the bound the searches rely on,
-// from 1000 to 3000, and the exact instant is the one the searches return.
+// The mean formula's drift from the exact instants stays within the bound the searches rely on
+// over years 1..9999 (densely from 1000 to 3000), and the exact instant is the one the searches
+// return.
 TEST(MoonPhases, MeanFormulaWithinItsBoundOfTheExactInstant)
 {
     double largest = 0;
-    for (TDateTime date = At(1000, 1, 1); date < At(3000, 1, 1); date += 97.3) {
+    int sample = 0;
+    for (TDateTime date = At(1, 3, 1); date < At(9999, 1, 1);
+         date += date > At(1000, 1, 1) && date < At(3000, 1, 1) ? 211.3 : 1009.1) {
+        const int searched = 2 * (sample++ % 4); // the searches of one phase in turn
         for (const int phase : {mpNew, mpFirstQuarter, mpFull, mpLastQuarter}) {
             const TDateTime mean = MainPhaseTime(phase, date);
             const TDateTime exact = ExactPhaseTime(phase, mean);
             ASSERT_LT(std::fabs(mean - exact), MeanPhaseErrorDays(mean)) << date << " " << phase;
             largest = std::max(largest, std::fabs(mean - exact) / MeanPhaseErrorDays(mean));
-            EXPECT_NEAR(FindNextPhase(phase, exact - 0.5), exact, 1e-7);
-            EXPECT_NEAR(FindPreviousPhase(phase, exact + 0.5), exact, 1e-7);
+            if (phase == searched) {
+                EXPECT_NEAR(FindNextPhase(phase, exact - 0.5), exact, 1e-7) << date << " " << phase;
+                EXPECT_NEAR(FindPreviousPhase(phase, exact + 0.5), exact, 1e-7) << date << " " << phase;
+            }
         }
     }
     // The bound is not so loose that it would make every search exact.
-    EXPECT_GT(largest, 0.2);
+    EXPECT_GT(largest, 0.3);
 }
 
 // US Naval Observatory, Phases of the Moon 2024 (UT, to the minute); the theory's time runs about
@@ -109,6 +115,12 @@ TEST(MoonPhases, InvalidPhases)
         EXPECT_EQ(PhaseTimeNear(phase, date), 0.0);
         EXPECT_EQ(AlgorithmErrorOf([=] { FindNextPhase(phase, date); }), "No TDateTime possible");
         EXPECT_EQ(AlgorithmErrorOf([=] { FindPreviousPhase(phase, date); }), "No TDateTime possible");
+    }
+    // A date that is no number has no phase either, rather than a search without end.
+    for (const TDateTime bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(AlgorithmErrorOf([=] { FindNextPhase(mpFull, bad); }), "No TDateTime possible");
+        EXPECT_EQ(AlgorithmErrorOf([=] { FindPreviousPhase(mpNew, bad); }), "No TDateTime possible");
+        EXPECT_EQ(AlgorithmErrorOf([=] { FindNextPhase(mpWaxingCrescent, bad); }), "No TDateTime possible");
     }
 }
 
