@@ -91,25 +91,25 @@ TEphemerisPage::TEphemerisPage(AppState& state, DayView& dayView, QWidget* paren
 
     // The sun's column reaches further left than its first design by the width a second rising or
     // setting needs, so that its pictures and fields stay aligned.
-    constexpr int W = RiseSetFieldWidth - 135;
-    Label2 = AddLabel(QStringLiteral("Distance Terre-Soleil:"), 326 - W, 169, 150, true);
-    distance = AddField(326 - W, 183, 140 + W, QString(), SunFieldColour, true);
-    IDawn = AddPicture(325 - W, 203, 16, QStringLiteral("Lever du soleil"), true);
-    soleil_lever = AddField(342 - W, 203, RiseSetFieldWidth, SunriseHint, SunFieldColour, true);
-    IDusk = AddPicture(325 - W, 224, 16, QStringLiteral("Coucher du soleil"), true);
-    soleil_coucher = AddField(342 - W, 223, RiseSetFieldWidth, SunsetHint, SunFieldColour, true);
+    constexpr int SunColumnShift = RiseSetFieldWidth - 135;
+    Label2 = AddLabel(QStringLiteral("Distance Terre-Soleil:"), 326 - SunColumnShift, 169, 150, true);
+    distance = AddField(326 - SunColumnShift, 183, 140 + SunColumnShift, QString(), SunFieldColour, true);
+    IDawn = AddPicture(325 - SunColumnShift, 203, 16, QStringLiteral("Lever du soleil"), true);
+    soleil_lever = AddField(342 - SunColumnShift, 203, RiseSetFieldWidth, SunriseHint, SunFieldColour, true);
+    IDusk = AddPicture(325 - SunColumnShift, 224, 16, QStringLiteral("Coucher du soleil"), true);
+    soleil_coucher = AddField(342 - SunColumnShift, 223, RiseSetFieldWidth, SunsetHint, SunFieldColour, true);
     dj = AddLabel(QString(), 300, 259, 185, true);
     dj->setFixedHeight(32);
     dj->setAlignment(Qt::AlignCenter);
 
-    Label1 = AddLabel(QStringLiteral("Décalages:"), 325 - W, 300, 150, true);
-    TimeShift = AddField(325 - W, 315, 152 + W, QString(), SunFieldColour, true);
-    TimeShift2 = AddField(325 - W, 332, 152 + W, QString(), SunFieldColour, true);
+    Label1 = AddLabel(QStringLiteral("Décalages:"), 325 - SunColumnShift, 300, 150, true);
+    TimeShift = AddField(325 - SunColumnShift, 315, 152 + SunColumnShift, QString(), SunFieldColour, true);
+    TimeShift2 = AddField(325 - SunColumnShift, 332, 152 + SunColumnShift, QString(), SunFieldColour, true);
 
     const QString solarEclipse = QStringLiteral("Prochaine éclipse de soleil");
-    Label7 = AddLabel(QStringLiteral("Prochaine éclipse:"), 325 - W, 389, 150, true);
-    val_suneclipse = AddField(325 - W, 403, 152 + W, solarEclipse, SunFieldColour, true);
-    val_suneclipse2 = AddField(325 - W, 420, 152 + W, solarEclipse, SunFieldColour, true);
+    Label7 = AddLabel(QStringLiteral("Prochaine éclipse:"), 325 - SunColumnShift, 389, 150, true);
+    val_suneclipse = AddField(325 - SunColumnShift, 403, 152 + SunColumnShift, solarEclipse, SunFieldColour, true);
+    val_suneclipse2 = AddField(325 - SunColumnShift, 420, 152 + SunColumnShift, solarEclipse, SunFieldColour, true);
 }
 
 QLabel* TEphemerisPage::AddLabel(const QString& text, int x, int y, int width, bool rightAnchored)
